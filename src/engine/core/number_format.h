@@ -4,6 +4,7 @@
 // binary value, with the decimal and group separators of a culture. No C or C++ locale is ever consulted
 // or set; the device's culture comes from the environment through a small table.
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,5 +34,15 @@ std::string FormatNumber(double value, std::string_view format,
                          const NumberCulture& culture = NumberCulture::Invariant());
 std::string FormatNumber(std::int64_t value, std::string_view format,
                          const NumberCulture& culture = NumberCulture::Invariant());
+
+// Every other integer that fits in int64 goes to the exact overload, so FormatNumber(5, "00") is not
+// ambiguous.
+template <std::integral Int>
+requires(!std::same_as<Int, bool> && !std::same_as<Int, std::int64_t> &&
+         (std::signed_integral<Int> || sizeof(Int) < sizeof(std::int64_t))) std::string
+    FormatNumber(Int value, std::string_view format,
+                 const NumberCulture& culture = NumberCulture::Invariant()) {
+    return FormatNumber(static_cast<std::int64_t>(value), format, culture);
+}
 
 }  // namespace Velmo::Engine

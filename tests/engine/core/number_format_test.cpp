@@ -109,6 +109,10 @@ TEST(FormatNumber, IntegersAreExact) {
     for (const Case& c : cases) {
         EXPECT_EQ(FormatNumber(c.value, c.format), c.expected) << c.value << " as " << c.format;
     }
+    // Narrower integers take the exact path too.
+    EXPECT_EQ(FormatNumber(2'000'000'000, "N0"), "2,000,000,000");
+    EXPECT_EQ(FormatNumber(4'000'000'000u, "N0"), "4,000,000,000");
+    EXPECT_EQ(FormatNumber(static_cast<long long>(-12), "00"), "-12");
 }
 
 TEST(FormatNumber, UnknownFormatsFallBackAndWarnOnce) {
