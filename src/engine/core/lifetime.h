@@ -15,6 +15,11 @@ public:
     LifetimeToken() = default;
     bool Alive() const { return !flag_.expired(); }
     explicit operator bool() const { return Alive(); }
+    // False only for a default token, which never referred to anything; an ended target's token stays bound.
+    bool Bound() const {
+        const std::weak_ptr<const char> none;
+        return flag_.owner_before(none) || none.owner_before(flag_);
+    }
 
 private:
     friend class Lifetime;

@@ -1,0 +1,111 @@
+#include "engine/net/redirect_policy.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <curl/curl.h>
+
+#include "engine/net/curl_global.h"
+
+namespace Velmo::Engine {
+
+namespace {
+
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
+
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+};
+
+std::optional<std::string> Part(CURLU* url, CURLUPart part, unsigned int flags = 0) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return std::nullopt;
+    std::string copy(text);
+    curl_free(text);
+    return copy;
+}
+
+std::string LowerAscii(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return text;
+}
+
+// Parses `text`, relative to `base` when one is given.
+UrlHandle ParseUrl(std::string_view text, std::string_view base = {}) {
+    if (!EnsureCurlReady()) return nullptr;
+    UrlHandle url(curl_url());
+    if (!url) return nullptr;
+    if (!base.empty() && curl_url_set(url.get(), CURLUPART_URL, std::string(base).c_str(), 0) != CURLUE_OK)
+        return nullptr;
+    if (curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK) return nullptr;
+    return url;
+}
+
+std::optional<Origin> OriginOf(CURLU* url) {
+    auto scheme = Part(url, CURLUPART_SCHEME);
+    auto host = Part(url, CURLUPART_HOST);
+    auto port = Part(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || !port) return std::nullopt;
+    return Origin{LowerAscii(*scheme), LowerAscii(*host), *port};
+}
+
+bool HasCredentials(CURLU* url) {
+    return Part(url, CURLUPART_USER).has_value() || Part(url, CURLUPART_PASSWORD).has_value();
+}
+
+bool Allowed(CURLU* from, CURLU* to) {
+    auto a = OriginOf(from);
+    auto b = OriginOf(to);
+    if (!a || !b || HasCredentials(to)) return false;
+    if (a->scheme != "http" && a->scheme != "https") return false;
+    if (a->host != b->host) return false;
+    if (a->scheme == b->scheme) return a->port == b->port;
+    // The upgrade may change port: the certificate, checked for this host, vouches for the new one.
+    return a->scheme == "http" && b->scheme == "https";
+}
+
+bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && LowerAscii(std::string(a)) == LowerAscii(std::string(b));
+}
+
+}  // namespace
+
+bool IsRedirectStatus(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool RedirectAllowed(std::string_view from, std::string_view to) {
+    UrlHandle a = ParseUrl(from);
+    UrlHandle b = ParseUrl(to);
+    return a && b && Allowed(a.get(), b.get());
+}
+
+Result<HttpRequest> FollowRedirect(const HttpRequest& current, long status, std::string_view location) {
+    UrlHandle from = ParseUrl(current.url);
+    UrlHandle to = from ? ParseUrl(location, current.url) : nullptr;
+    if (!IsRedirectStatus(status) || !to || !Allowed(from.get(), to.get())) return Fail("redirect refused");
+    auto url = Part(to.get(), CURLUPART_URL);
+    if (!url) return Fail("redirect refused");
+
+    HttpRequest next = current;
+    next.url = std::move(*url);
+    const bool toGet = (status == 303 && current.method != HttpMethod::Get) ||
+                       ((status == 301 || status == 302) && current.method == HttpMethod::Post);
+    if (toGet) {
+        next.method = HttpMethod::Get;
+        next.body.clear();
+        std::erase_if(next.headers,
+                      [](const auto& header) { return EqualsIgnoreAsciiCase(header.first, "Content-Type"); });
+    }
+    return next;
+}
+
+}  // namespace Velmo::Engine
