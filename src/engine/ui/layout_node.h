@@ -1,0 +1,91 @@
+#pragma once
+
+// One box of the flex layout. Every element owns a LayoutNode; the tree of nodes mirrors the element tree
+// (elements with `display: none` stay in it and take no space). CalculateLayout places every node, and
+// afterwards each node's Layout() is its border box relative to its parent's border box.
+//
+// Only what changed is laid out again: a node is marked dirty when its style, its children or its
+// measured content change, the mark climbs to the root, and a clean subtree whose available space is the
+// same as last time keeps its boxes.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/ui/style.h"
+
+namespace Velmo::Engine {
+
+struct LayoutRect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    constexpr bool operator==(const LayoutRect&) const = default;
+};
+
+// How a measure function must treat an available size: Undefined (measure freely; the size is NaN),
+// Exactly (the answer is that size) or AtMost (no larger than it).
+enum class MeasureMode : std::uint8_t { Undefined, Exactly, AtMost };
+
+struct MeasuredSize {
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+class LayoutNode {
+public:
+    // Measures content that is not made of child nodes (a label's text, an image's natural size).
+    // Sizes are of the content box.
+    using MeasureFunction =
+        std::function<MeasuredSize(float width, MeasureMode widthMode, float height, MeasureMode heightMode)>;
+
+    LayoutNode();
+    ~LayoutNode();
+    LayoutNode(const LayoutNode&) = delete;
+    LayoutNode& operator=(const LayoutNode&) = delete;
+
+    // The style is owned by the caller and must outlive the node's next layout; call MarkDirty after
+    // changing it.
+    void SetStyle(const ComputedStyle* style);
+    const ComputedStyle& Style() const;
+
+    // A node with a measure function has no child nodes.
+    void SetMeasureFunction(MeasureFunction measure);
+    bool HasMeasureFunction() const { return static_cast<bool>(measure_); }
+
+    void InsertChild(LayoutNode* child, std::size_t index);
+    void RemoveChild(LayoutNode* child);
+    void RemoveAllChildren();
+    LayoutNode* Parent() const { return parent_; }
+    const std::vector<LayoutNode*>& Children() const { return children_; }
+
+    // Style, children or measured content changed; the mark climbs to the root.
+    void MarkDirty();
+    bool IsDirty() const { return dirty_; }
+
+    // The border box after the last layout, relative to the parent's border box (before any scale).
+    const LayoutRect& Layout() const { return layout_; }
+    // Set when a layout moved or resized the node; the caller clears it after handling the change.
+    bool HasNewLayout() const { return hasNewLayout_; }
+    void ClearNewLayout() { hasNewLayout_ = false; }
+
+private:
+    friend class FlexLayoutEngine;
+
+    const ComputedStyle* style_ = nullptr;
+    MeasureFunction measure_;
+    LayoutNode* parent_ = nullptr;
+    std::vector<LayoutNode*> children_;
+    bool dirty_ = true;
+    bool hasNewLayout_ = true;
+    LayoutRect layout_;
+    // Room for the engine's cache of earlier results (available sizes and the answers they gave).
+    struct Cache;
+    Cache* cache_ = nullptr;
+};
+
+// Lays out the tree under root in a space of width × height (NaN for an unbounded side).
+void CalculateLayout(LayoutNode& root, float width, float height);
+
+}  // namespace Velmo::Engine
