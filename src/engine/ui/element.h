@@ -188,7 +188,7 @@ protected:
     virtual void CopyFrom(const Element& source);
 
     // Built-in children of a widget (a slider's dragger): not cloned as content, not cleared.
-    void MarkAsPart() { part_ = true; }
+    static void MarkAsPart(Element& element);
     Element& Self();
     const Element& Self() const;
 
@@ -248,6 +248,7 @@ protected:
     std::unique_ptr<Element> CreateBlank() const override;
 };
 
+inline void ElementCore::MarkAsPart(Element& element) { element.part_ = true; }
 inline Element& ElementCore::Self() { return static_cast<Element&>(*this); }
 inline const Element& ElementCore::Self() const { return static_cast<const Element&>(*this); }
 

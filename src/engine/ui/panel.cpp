@@ -64,14 +64,17 @@ Panel::Panel()
 }
 
 Panel::~Panel() {
-    // No detach hooks while the whole tree goes: nothing of it survives to be told.
+    // The content goes first, the ordinary way, so widgets close what they put on the top layer.
     DispatchScope scope;
+    root_->Clear();
+    topLayer_->Clear();
     frame_.reset();
 }
 
 void Panel::SetWindowSize(float width, float height) {
     if (!(width > 0.0f) || !(height > 0.0f)) return;
-    scale_ = std::sqrt(width / kReferenceWidth) * std::sqrt(height / kReferenceHeight);
+    // √(w/W)·√(h/H) in one root, so whole ratios give whole scales.
+    scale_ = std::sqrt((width / kReferenceWidth) * (height / kReferenceHeight));
     size_ = {width / scale_, height / scale_};
     frame_->Width(size_.x).Height(size_.y);
 }
