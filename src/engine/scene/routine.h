@@ -23,7 +23,8 @@
 //
 // Rules that keep the coroutines sound (g++ 12 has known coroutine bugs):
 // - Parameters are taken by value, never by reference: the frame outlives the caller's arguments.
-//   A member function routine may use its component's members, since the routine dies with it.
+//   A member function routine may use its component's members, since the routine dies with it; so start
+//   it on that same component, never on another.
 // - A co_await expression holds no capturing lambda, aggregate temporary or string ternary: g++ 12 frees
 //   those twice. Name the awaitable first: `auto step = Make(...); co_await step;`. Awaiting a Routine,
 //   WaitUntil or Completion in place does not compile, which enforces this for everything that owns memory.

@@ -64,6 +64,23 @@ TEST(Destruction, OutsideAnyDispatchTakesEffectWithinTheCall) {
     EXPECT_THAT(journal, ElementsAre("r:OnDisable", "r:OnDestroy"));
 }
 
+TEST(Destruction, AnOutsideDispatchDefersItUntilItCloses) {
+    Journal journal;
+    Scene scene;
+    GameObject& button = scene.CreateObject("button");
+    button.AddComponent<Recorder>("button", journal);
+    Weak<GameObject> weak = MakeWeak(button);
+    journal.clear();
+    {
+        Scene::Dispatch click(scene);
+        scene.Destroy(button);
+        EXPECT_FALSE(weak);
+        EXPECT_EQ(button.Name(), "button");
+        EXPECT_THAT(journal, IsEmpty());
+    }
+    EXPECT_THAT(journal, ElementsAre("button:OnDisable", "button:OnDestroy"));
+}
+
 TEST(Destruction, CallbacksMayDestroyMoreAndCreateUnderTheDoomed) {
     Journal journal;
     Scene scene;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/weak_handle.h"
 #include "support/log_expectations.h"
 
 namespace Velmo::Engine {
@@ -50,6 +51,19 @@ public:
         Note("parent after child");
         co_await WaitFrames(1);
         Note("parent end");
+    }
+
+    Routine DestroyOwnObjectFirstThing() {
+        GetScene().Destroy(Object());
+        Note("child ran to the await");
+        co_await WaitFrames(1);
+        Note("child resumed");
+    }
+
+    Routine ParentOfSelfDestroyer() {
+        auto child = DestroyOwnObjectFirstThing();
+        co_await child;
+        Note("parent resumed");
     }
 
     Routine Grandparent() {
@@ -170,6 +184,17 @@ TEST_F(Routines, StoppingANestedRoutineStopsEveryRoutineWaitingOnIt) {
     scene.Tick(kFrame);
     EXPECT_THAT(journal, ElementsAre("parent start", "child start"));
     EXPECT_EQ(scene.RunningRoutineCount(), 0u);
+}
+
+TEST_F(Routines, NestedRoutineDestroyingItsObjectInItsFirstStepEndsBoth) {
+    Weak<Scripted> alive = MakeWeak(scripted);
+    RoutineHandle parent = scripted.StartRoutine(scripted.ParentOfSelfDestroyer());
+    EXPECT_FALSE(parent.Running());
+    EXPECT_FALSE(alive);
+    EXPECT_THAT(journal, ElementsAre("child ran to the await"));
+    scene.Tick(kFrame);
+    EXPECT_EQ(scene.RunningRoutineCount(), 0u);
+    EXPECT_TRUE(scene.RootObjects().empty());
 }
 
 TEST_F(Routines, StoppingTheParentStopsTheNestedOne) {
