@@ -44,7 +44,13 @@ Result<ClipHandle> ClipLibrary::Decode(const std::string& assetPath) {
     return added;
 }
 
-Result<ClipHandle> ClipLibrary::Create(PcmSamples samples) { return Add(samples); }
+Result<ClipHandle> ClipLibrary::Create(const PcmSamples& samples, std::string_view assetPath) {
+    std::string key(assetPath);
+    if (!key.empty() && byPath_.contains(key)) return Fail("the asset path of a made clip is taken already");
+    Result<ClipHandle> added = Add(samples);
+    if (added && !key.empty()) byPath_.emplace(std::move(key), added);
+    return added;
+}
 
 Result<ClipHandle> ClipLibrary::Add(const PcmSamples& samples) {
     if (Status shape = CheckShape(samples); !shape) return Fail(shape.Error());

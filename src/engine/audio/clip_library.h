@@ -32,8 +32,9 @@ public:
     void SetAssetRoot(std::filesystem::path root) { root_ = std::move(root); }
 
     Result<ClipHandle> Load(std::string_view assetPath);
-    // Mono or stereo, at least one frame, a sample rate from 1 Hz to 384 kHz.
-    Result<ClipHandle> Create(PcmSamples samples);
+    // Mono or stereo, at least one frame, a sample rate from 1 Hz to 384 kHz. Given an asset path not yet
+    // known, Load of that path gives this clip from then on, so sounds made in code play by name.
+    Result<ClipHandle> Create(const PcmSamples& samples, std::string_view assetPath = {});
 
     // Null for an invalid handle.
     const ClipInfo* Info(ClipHandle clip) const;

@@ -130,6 +130,15 @@ TEST_F(ClipLibraryTest, MadeClipsMustBeMonoOrStereoWholeFramesAtARealRate) {
     EXPECT_EQ(device.Clips().Count(), 1u);
 }
 
+TEST_F(ClipLibraryTest, AMadeClipWithAnAssetPathLoadsByIt) {
+    const ClipHandle made = device.Clips().Create(Testing::Sine(441.0, 0.1), "generated/blip").Value();
+    const Result<ClipHandle> loaded = device.Clips().Load("generated/blip");
+    ASSERT_TRUE(loaded.Ok());
+    EXPECT_EQ(*loaded, made);
+    EXPECT_FALSE(device.Clips().Create(Testing::Sine(441.0, 0.1), "generated/blip").Ok());
+    EXPECT_EQ(device.Clips().Count(), 1u);
+}
+
 TEST(PcmSamplesTest, FloatsAreRoundedAndClipped) {
     const float input[] = {0.0f, 1.0f, -1.0f, 2.5f, -7.0f, 0.5f, std::numeric_limits<float>::quiet_NaN()};
     const PcmSamples pcm = PcmSamples::FromFloat(input, 1, 8000);
