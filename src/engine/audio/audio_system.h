@@ -10,7 +10,8 @@
 // deactivated or destroyed falls silent. The scene's pause (the app in the background) pauses every
 // voice until it resumes.
 //
-// One system serves one scene at a time: sources not found in the scene being updated are stopped.
+// One system serves one scene at a time: sources not found in the scene being updated are stopped. The
+// device must outlive the system and stay in place (not be moved from) while the system holds it.
 
 #include <cstddef>
 #include <string>

@@ -126,7 +126,7 @@ void VoicePool::StopAll() {
     for (Slot& slot : slots_) Halt(slot);
 }
 
-void VoicePool::Halt(Slot& slot) const {
+void VoicePool::Halt(Slot& slot) {
     if (slot.used) alSourceStop(slot.source);
     slot.used = false;
     slot.waiting = false;

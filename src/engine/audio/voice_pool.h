@@ -89,7 +89,7 @@ private:
     // A free slot, else the oldest one-shot's; null when every voice loops.
     Slot* Choose();
     void Configure(const Slot& slot, const VoiceSettings& settings) const;
-    void Halt(Slot& slot) const;
+    static void Halt(Slot& slot);
 
     const AlContext& context_;
     const ClipLibrary& clips_;
