@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <SDL.h>
+
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/text_layout_cache.h"
 
@@ -12,6 +14,14 @@ namespace Velmo::Engine {
 void Canvas::DrawNoticeBox(DeviceRect rect, std::string_view title, std::string_view body) {
     const PixelRect box = SnapToPixels(rect);
     if (box.Empty()) return;
+    // Inside a rounded clip, draw on the target beneath every layer rather than into one.
+    SDL_Texture* const current = SDL_GetRenderTarget(renderer_);
+    for (const ClipEntry& entry : clips_) {
+        if (entry.layer) {
+            SDL_SetRenderTarget(renderer_, entry.previousTarget);
+            break;
+        }
+    }
     std::vector<ClipEntry> clips = std::move(clips_);
     std::vector<float> opacities = std::move(opacities_);
     clips_.clear();
@@ -44,6 +54,7 @@ void Canvas::DrawNoticeBox(DeviceRect rect, std::string_view title, std::string_
     NoticeText().Draw(body, bodyStyle, area.x + padding, area.y + padding + titleSize.height + 8.0f * scale);
     PopClip();
 
+    SDL_SetRenderTarget(renderer_, current);
     clips_ = std::move(clips);
     opacities_ = std::move(opacities);
     ApplyClip();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/image_decoder.h"
+#include "engine/graphics/renderer_choice.h"
 #include "graphics_test_support.h"
 
 namespace Velmo::Engine {
@@ -238,9 +239,17 @@ TEST(CanvasTextures, TexturesOutlivingTheirCanvasReadAsInvalid) {
 }
 
 TEST(CanvasFrames, SavedPngReadsBackAsTheScreenshot) {
-    auto canvas = MakeCanvas(64, 32);
+    auto canvas = MakeCanvas(200, 80);
     canvas->Clear(Color::FromRgba8(20, 30, 40));
     canvas->FillRoundedRect({8, 4, 48, 24}, CornerRadii{12, 2, 12, 2}, Color::FromRgba8(200, 120, 40));
+    const GradientPaint dusk{135.0f,
+                             {{Color::FromRgba8(90, 40, 140), 0.0f}, {Color::FromRgba8(220, 140, 60), 1.0f}}};
+    canvas->FillGradient({70, 8, 120, 64}, CornerRadii::All(16.0f), dusk);
+    canvas->DrawBorder({70, 8, 120, 64}, CornerRadii::All(16.0f),
+                       {{3, Color::FromRgba8(255, 80, 80)},
+                        {5, Color::FromRgba8(80, 255, 80)},
+                        {3, Color::FromRgba8(80, 80, 255)},
+                        {1, Color::White()}});
     const std::string path = Testing::ScreenshotPath("canvas_round.png");
     ASSERT_TRUE(canvas->SavePng(path).Ok());
     const Result<RgbaImage> read = DecodeImageFile(path, {});
@@ -268,16 +277,28 @@ TEST(CanvasFrames, WindowCanvasOnTheDummyDriverDrawsInSoftware) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+TEST(CanvasFrames, SoftwareOpenGlIsRecognised) {
+    for (const char* name :
+         {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "SWRAST"}) {
+        EXPECT_TRUE(IsSoftwareGlRenderer(name)) << name;
+    }
+    for (const char* name : {"", "Mesa Intel(R) UHD Graphics 620", "NVIDIA GeForce RTX 3060/PCIe/SSE2"}) {
+        EXPECT_FALSE(IsSoftwareGlRenderer(name)) << name;
+    }
+}
+
 TEST(CanvasNotice, NoticeBoxShowsThroughClipsAndOpacity) {
     auto canvas = MakeCanvas(640, 300);
     canvas->Clear(Color::FromRgba8(40, 60, 80));
     canvas->PushClip({0, 0, 1, 1});
+    canvas->PushRoundedClip({0, 0, 20, 20}, CornerRadii::All(5.0f));
     canvas->PushOpacity(0.0f);
     canvas->DrawNoticeBox({80, 50, 480, 200}, "Manutenção programada",
                           "Os servidores voltam às 18h. Seu progresso está salvo ★ ⚔ → ♥");
-    EXPECT_EQ(canvas->ClipDepth(), 1u);
+    EXPECT_EQ(canvas->ClipDepth(), 2u);
     EXPECT_FLOAT_EQ(canvas->Opacity(), 0.0f);
     canvas->PopOpacity();
+    canvas->PopClip();
     canvas->PopClip();
     const RgbaImage image = Shot(*canvas);
     EXPECT_EQ(image.At(10, 10), (RgbaPixel{40, 60, 80, 255}));
