@@ -82,7 +82,11 @@ constexpr PropertyInfo kProperties[] = {
 };
 static_assert(std::size(kProperties) == static_cast<std::size_t>(StyleProperty::Count));
 
-const PropertyInfo& Info(StyleProperty property) { return kProperties[static_cast<std::size_t>(property)]; }
+const PropertyInfo& Info(StyleProperty property) {
+    static constexpr PropertyInfo kNone{"", false, false};
+    const auto index = static_cast<std::size_t>(property);
+    return index < std::size(kProperties) ? kProperties[index] : kNone;
+}
 
 template <typename T>
 const T* As(const StyleValue& value) {

@@ -1,0 +1,54 @@
+#include "engine/graphics/texture_cache.h"
+
+#include "engine/core/text.h"
+
+namespace Velmo::Engine {
+
+namespace {
+
+constexpr std::int64_t kFailureCost = 256;
+
+bool IsSvgPath(const std::string& path) {
+    return path.size() >= 4 && ToLowerInvariant(std::string_view(path).substr(path.size() - 4)) == ".svg";
+}
+
+}  // namespace
+
+TextureCache::TextureCache(Canvas& canvas, ImageLimits fileLimits, std::int64_t maxBytes,
+                           std::size_t maxEntries)
+    : canvas_(canvas), fileLimits_(fileLimits), entries_(maxBytes, maxEntries) {}
+
+std::string TextureCache::Key(const std::string& name, PixelSize size) {
+    return std::to_string(size.width) + 'x' + std::to_string(size.height) + ':' + name;
+}
+
+Result<Texture> TextureCache::Keep(const std::string& key, Result<RgbaImage> image) {
+    if (!image) return entries_.Insert(key, Fail(image.Error()), kFailureCost);
+    Result<Texture> texture = canvas_.CreateTexture(*image);
+    const std::int64_t cost = texture ? texture->ByteSize() : kFailureCost;
+    return entries_.Insert(key, std::move(texture), cost);
+}
+
+Result<Texture> TextureCache::Load(const std::string& path, PixelSize size) {
+    const std::string key = Key(path, size);
+    if (const Result<Texture>* found = entries_.Find(key)) return *found;
+    if (IsSvgPath(path)) return Keep(key, DecodeSvgFile(path, size.width, size.height));
+    return Keep(key, DecodeImageFile(path, fileLimits_));
+}
+
+Result<Texture> TextureCache::LoadEncoded(const std::string& key, std::span<const std::uint8_t> bytes,
+                                          const ImageLimits& limits) {
+    const std::string fullKey = Key(key, {});
+    if (const Result<Texture>* found = entries_.Find(fullKey)) return *found;
+    return Keep(fullKey, DecodeImage(bytes, limits));
+}
+
+Result<Texture> TextureCache::LoadPixels(const std::string& key, const RgbaImage& image) {
+    return Keep(Key(key, {}), image);
+}
+
+const Result<Texture>* TextureCache::Peek(const std::string& path, PixelSize size) {
+    return entries_.Find(Key(path, size));
+}
+
+}  // namespace Velmo::Engine
