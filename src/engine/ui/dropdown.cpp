@@ -8,10 +8,9 @@ DropDown::DropDown(std::vector<std::string> choices, int index)
     : Fluent("dropdown"), choices_(std::move(choices)) {
     Row().AlignItems(Align::Center);
     SetFocusable(false);
-    text_ = &Add(std::make_unique<Label>()).Class("dropdown__text").FlexGrow(1).Picking(PickingMode::Ignore);
-    Element& arrow = Add(std::make_unique<Element>()).Class("dropdown__arrow").Picking(PickingMode::Ignore);
-    MarkAsPart(*text_);
-    MarkAsPart(arrow);
+    text_ =
+        &AddPart(std::make_unique<Label>()).Class("dropdown__text").FlexGrow(1).Picking(PickingMode::Ignore);
+    AddPart(std::make_unique<Element>()).Class("dropdown__arrow").Picking(PickingMode::Ignore);
     SetIndexWithoutNotify(index);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/ui/dispatch_scope.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scheduler.h"
@@ -152,6 +153,26 @@ bool ElementCore::IsAncestorOf(const Element& other) const {
     return false;
 }
 
+std::vector<Element*> ElementCore::Query(std::string_view selectors) {
+    std::vector<Element*> found;
+    Result<std::vector<Selector>> parsed = ParseSelectors(selectors);
+    if (!parsed) {
+        Log::Error("[UI] query selector does not parse: " + parsed.Error());
+        return found;
+    }
+    ForEach([&](Element& e) {
+        if (std::any_of(parsed->begin(), parsed->end(), [&](const Selector& s) { return s.Matches(e); })) {
+            found.push_back(&e);
+        }
+    });
+    return found;
+}
+
+Element* ElementCore::QueryFirst(std::string_view selectors) {
+    std::vector<Element*> found = Query(selectors);
+    return found.empty() ? nullptr : found.front();
+}
+
 void ElementCore::ForEach(const std::function<void(Element&)>& visit) {
     visit(Self());
     for (const auto& child : children_) child->ForEach(visit);
@@ -199,6 +220,7 @@ void ElementCore::CopyFrom(const Element& source) {
     translation_ = source.translation_;
     inlineStyle_ = source.inlineStyle_;
     codeStyle_ = source.codeStyle_;
+    sheets_ = source.sheets_;
     MarkSubtreeStyleDirty();
 }
 
@@ -251,9 +273,14 @@ bool ElementCore::CanFocus() const {
            computed_.visibility == Visibility::Visible;
 }
 
-bool ElementCore::HasPseudoState(PseudoState state) const {
-    if (state == PseudoState::Disabled) return !EnabledInHierarchy();
-    return (pseudo_ & static_cast<std::uint8_t>(state)) != 0;
+bool ElementCore::HasPseudoState(PseudoState state) const { return Has(StyleStates(), state); }
+
+const StyleTarget* ElementCore::StyleParent() const { return parent_; }
+
+PseudoClassSet ElementCore::StyleStates() const {
+    PseudoClassSet states = pseudo_;
+    if (!EnabledInHierarchy()) states |= static_cast<PseudoClassSet>(PseudoClass::Disabled);
+    return states;
 }
 
 void ElementCore::SetPseudoState(PseudoState state, bool on) {
@@ -280,6 +307,17 @@ void ElementCore::ClearStyle(StyleProperty property) {
 void ElementCore::SetInlineStyle(StyleDeclarations declarations) {
     inlineStyle_ = std::move(declarations);
     MarkStyleDirty();
+}
+
+void ElementCore::AddStyleSheet(std::shared_ptr<const StyleSheet> sheet) {
+    if (!sheet) return;
+    sheets_.push_back(std::move(sheet));
+    MarkSubtreeStyleDirty();
+}
+
+void ElementCore::RemoveStyleSheet(const StyleSheet& sheet) {
+    std::erase_if(sheets_, [&](const auto& entry) { return entry.get() == &sheet; });
+    MarkSubtreeStyleDirty();
 }
 
 void ElementCore::MarkStyleDirty() {

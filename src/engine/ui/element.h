@@ -24,6 +24,8 @@
 #include "engine/ui/geometry.h"
 #include "engine/ui/layout_node.h"
 #include "engine/ui/style.h"
+#include "engine/ui/style_selector.h"
+#include "engine/ui/style_sheet.h"
 
 namespace Velmo::Engine {
 
@@ -33,7 +35,7 @@ class ScheduledTask;
 struct ScheduledTaskState;
 
 // Pseudo-classes the cascade matches (`:hover`, `:active`, `:focus`, `:disabled`).
-enum class PseudoState : std::uint8_t { Hover = 1, Active = 2, Focus = 4, Disabled = 8 };
+using PseudoState = PseudoClass;
 
 using EventHandler = std::function<void(Event&)>;
 
@@ -52,9 +54,9 @@ private:
 };
 
 // Everything an element is; Element adds the chained setters on top.
-class ElementCore {
+class ElementCore : public StyleTarget {
 public:
-    virtual ~ElementCore();
+    ~ElementCore() override;
     ElementCore(const ElementCore&) = delete;
     ElementCore& operator=(const ElementCore&) = delete;
 
@@ -99,6 +101,11 @@ public:
     bool IsAncestorOf(const Element& other) const;  // true for the element itself
     virtual Element& ContentContainer();
 
+    // Every element of the subtree, itself included, that a selector list matches (".card > label",
+    // "#close", "button:disabled"), in tree order. A selector that does not parse matches nothing and is
+    // logged, being a fault of the code that wrote it.
+    std::vector<Element*> Query(std::string_view selectors);
+    Element* QueryFirst(std::string_view selectors);
     // Lookup in tree order, the element itself first: by name (empty: any) and type.
     template <typename T = Element>
     T* Q(std::string_view name = {});
@@ -139,6 +146,10 @@ public:
     // The `style` attribute of a layout document; code-set properties still win over it.
     void SetInlineStyle(StyleDeclarations declarations);
     const StyleDeclarations& InlineStyle() const { return inlineStyle_; }
+    // Sheets this element carries apply to it and its subtree, after those of its ancestors.
+    void AddStyleSheet(std::shared_ptr<const StyleSheet> sheet);
+    void RemoveStyleSheet(const StyleSheet& sheet);
+    const std::vector<std::shared_ptr<const StyleSheet>>& StyleSheets() const { return sheets_; }
     // The resolved style as of the panel's last update.
     const ComputedStyle& Style() const { return computed_; }
     void MarkStyleDirty();
@@ -174,6 +185,13 @@ public:
     LifetimeToken Token() const { return lifetime_.Token(); }
     Weak<Element> Handle();
 
+    // What selectors see.
+    std::string_view StyleKind() const final { return kind_; }
+    std::string_view StyleName() const final { return name_; }
+    std::span<const std::string> StyleClasses() const final { return classes_; }
+    const StyleTarget* StyleParent() const final;
+    PseudoClassSet StyleStates() const final;
+
 protected:
     explicit ElementCore(std::string_view kind);
 
@@ -187,8 +205,11 @@ protected:
     virtual std::unique_ptr<Element> CreateBlank() const = 0;
     virtual void CopyFrom(const Element& source);
 
-    // Built-in children of a widget (a slider's dragger): not cloned as content, not cleared.
+    // Built-in children of a widget (a slider's dragger): not cloned as content, not cleared. AddPart
+    // adds to the element itself, never to a content container.
     static void MarkAsPart(Element& element);
+    template <typename T>
+    T& AddPart(std::unique_ptr<T> part);
     Element& Self();
     const Element& Self() const;
 
@@ -228,6 +249,7 @@ private:
     Vector2 translation_;
     StyleDeclarations inlineStyle_;
     StyleDeclarations codeStyle_;
+    std::vector<std::shared_ptr<const StyleSheet>> sheets_;
     ComputedStyle computed_;
     std::vector<std::shared_ptr<HandlerEntry>> handlers_;
     std::uint32_t nextHandlerId_ = 1;
@@ -262,6 +284,15 @@ T& ElementCore::Add(std::unique_ptr<T> child) {
     T& added = *child;
     Element& container = ContentContainer();
     container.Adopt(std::move(child), container.children_.size());
+    return added;
+}
+
+template <typename T>
+T& ElementCore::AddPart(std::unique_ptr<T> part) {
+    static_assert(std::is_base_of_v<Element, T>);
+    T& added = *part;
+    MarkAsPart(added);
+    Adopt(std::move(part), children_.size());
     return added;
 }
 

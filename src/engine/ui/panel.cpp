@@ -5,6 +5,7 @@
 
 #include "engine/ui/dispatch_scope.h"
 #include "engine/ui/scheduler.h"
+#include "engine/ui/style_cascade.h"
 
 namespace Velmo::Engine {
 
@@ -22,17 +23,6 @@ bool LayoutDiffers(const ComputedStyle& a, const ComputedStyle& b) {
            a.offset != b.offset || a.fontFamily != b.fontFamily || a.fontSize != b.fontSize ||
            a.fontWeight != b.fontWeight || a.fontStyle != b.fontStyle || a.letterSpacing != b.letterSpacing ||
            a.whiteSpace != b.whiteSpace;
-}
-
-// Inherited values first, then the `style` attribute, then what code set, which wins.
-ComputedStyle Resolve(const Element& element, const ComputedStyle* parent) {
-    ComputedStyle style;
-    if (parent) InheritFrom(style, *parent);
-    for (const StyleDeclaration& d : element.InlineStyle().Entries())
-        ApplyDeclaration(style, d.property, d.value);
-    for (const StyleDeclaration& d : element.CodeStyle().Entries())
-        ApplyDeclaration(style, d.property, d.value);
-    return style;
 }
 
 }  // namespace
@@ -111,21 +101,27 @@ void Panel::UpdateLayout() {
 
 void Panel::UpdateStyles() {
     struct Walker {
-        static void Run(Element& e, const ComputedStyle* parent, bool force) {
+        // The sheets of the ancestors and of the element, outermost first: the cascade's order.
+        std::vector<const StyleSheet*> sheets;
+
+        void Run(Element& e, const ComputedStyle* parent, bool force) {
             const bool self = force || e.styleDirty_;
+            if (!self && !e.childStyleDirty_) return;
+            const std::size_t depth = sheets.size();
+            for (const auto& sheet : e.sheets_) sheets.push_back(sheet.get());
             if (self) {
-                ComputedStyle next = Resolve(e, parent);
+                ComputedStyle next = ComputeStyle(e, parent, sheets, &e.inlineStyle_, &e.codeStyle_);
                 if (LayoutDiffers(e.computed_, next)) e.node_.MarkDirty();
                 e.computed_ = std::move(next);
-            } else if (!e.childStyleDirty_) {
-                return;
             }
             e.styleDirty_ = false;
             e.childStyleDirty_ = false;
             for (const auto& child : e.children_) Run(*child, &e.computed_, self);
+            sheets.resize(depth);
         }
     };
-    Walker::Run(*frame_, nullptr, false);
+    Walker walker;
+    walker.Run(*frame_, nullptr, false);
 }
 
 void Panel::SendGeometryEvents() {

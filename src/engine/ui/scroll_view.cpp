@@ -8,10 +8,10 @@ namespace Velmo::Engine {
 
 namespace {
 
-Element& MakeScroller(Element& view, bool vertical, Element*& thumb) {
+std::unique_ptr<Element> MakeScroller(bool vertical, Element*& thumb) {
+    auto made = std::make_unique<Element>();
     Element& scroller =
-        view.Add(std::make_unique<Element>())
-            .Class(vertical ? "scroll-view__vertical-scroller" : "scroll-view__horizontal-scroller")
+        made->Class(vertical ? "scroll-view__vertical-scroller" : "scroll-view__horizontal-scroller")
             .Absolute();
     if (vertical) {
         scroller.Right(0).Top(0).Bottom(0).Width(8);
@@ -25,20 +25,20 @@ Element& MakeScroller(Element& view, bool vertical, Element*& thumb) {
         knob.Top(0).Bottom(0);
     }
     thumb = &knob;
-    return scroller;
+    return made;
 }
 
 }  // namespace
 
 ScrollView::ScrollView(ScrollMode mode) : Fluent("scroll-view"), mode_(mode) {
     OverflowHidden();
-    content_ = &Add(std::make_unique<Element>()).Class("scroll-view__content").Absolute().Left(0).Top(0);
+    content_ = &AddPart(std::make_unique<Element>()).Class("scroll-view__content").Absolute().Left(0).Top(0);
     if (mode_ == ScrollMode::Vertical) content_->Right(0);
     if (mode_ == ScrollMode::Horizontal) content_->Bottom(0);
-    vertical_ = &MakeScroller(*this, true, verticalThumb_);
-    horizontal_ = &MakeScroller(*this, false, horizontalThumb_);
-    for (Element* part : {content_, vertical_, verticalThumb_, horizontal_, horizontalThumb_})
-        MarkAsPart(*part);
+    vertical_ = &AddPart(MakeScroller(true, verticalThumb_));
+    horizontal_ = &AddPart(MakeScroller(false, horizontalThumb_));
+    MarkAsPart(*verticalThumb_);
+    MarkAsPart(*horizontalThumb_);
     vertical_->Hide();
     horizontal_->Hide();
     // The content's own size changes do not move the viewport, so they are watched here.

@@ -9,11 +9,11 @@
 namespace Velmo::Engine {
 
 SliderBase::SliderBase(std::string_view kind, bool wholeNumbers) : Element(kind), whole_(wholeNumbers) {
-    tracker_ = &Add(std::make_unique<Element>()).Class("slider__tracker").Picking(PickingMode::Ignore);
-    dragger_ =
-        &Add(std::make_unique<Element>()).Class("slider__dragger").Absolute().Picking(PickingMode::Ignore);
-    MarkAsPart(*tracker_);
-    MarkAsPart(*dragger_);
+    tracker_ = &AddPart(std::make_unique<Element>()).Class("slider__tracker").Picking(PickingMode::Ignore);
+    dragger_ = &AddPart(std::make_unique<Element>())
+                    .Class("slider__dragger")
+                    .Absolute()
+                    .Picking(PickingMode::Ignore);
     SetRawValue(0.0f, false);
 }
 

@@ -4,11 +4,11 @@ namespace Velmo::Engine {
 
 Toggle::Toggle(std::string label) : Fluent("toggle") {
     Row().AlignItems(Align::Center);
-    checkmark_ = &Add(std::make_unique<Element>()).Class("toggle__checkmark").Picking(PickingMode::Ignore);
-    label_ =
-        &Add(std::make_unique<Label>(std::move(label))).Class("toggle__label").Picking(PickingMode::Ignore);
-    MarkAsPart(*checkmark_);
-    MarkAsPart(*label_);
+    checkmark_ =
+        &AddPart(std::make_unique<Element>()).Class("toggle__checkmark").Picking(PickingMode::Ignore);
+    label_ = &AddPart(std::make_unique<Label>(std::move(label)))
+                  .Class("toggle__label")
+                  .Picking(PickingMode::Ignore);
 }
 
 void Toggle::SetValueWithoutNotify(bool value) {
