@@ -12,9 +12,10 @@
 //         }
 //     };
 //
-// The list is a flat set of name and member-pointer pairs. It is walked by a fold expression, never by
-// recursion, so a record of a hundred fields costs little to compile, and this header is all a record's
-// own header needs.
+// The list is a flat set of name and member-pointer pairs, held without recursion, so a record of a
+// hundred fields costs little to compile, and this header is all a record's own header needs. A record of
+// that size is best given special members declared in its header and defaulted in its .cpp, so that each
+// file that copies or reads one does not compile its copy and destruction again.
 
 #include <cstddef>
 #include <string_view>
