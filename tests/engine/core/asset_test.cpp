@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/file_system.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace Velmo::Engine {
 namespace {

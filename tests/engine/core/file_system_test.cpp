@@ -8,7 +8,7 @@
 
 #include "engine/core/data_directory.h"
 #include "engine/core/faulty_file_system.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace Velmo::Engine {
 namespace {

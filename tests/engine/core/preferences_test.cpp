@@ -10,7 +10,7 @@
 
 #include "engine/core/faulty_file_system.h"
 #include "support/log_expectations.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace Velmo::Engine {
 namespace {
