@@ -20,6 +20,23 @@ float SafeSize(float size) { return std::isfinite(size) ? std::clamp(size, 0.0f,
 
 float SafePosition(float position) { return std::isfinite(position) ? BoundLength(position) : 0.0f; }
 
+bool IsPercent(const Length& length) { return length.unit == Length::Unit::Percent; }
+
+// A node reads its containing block only for its own percentage padding and size limits (its children
+// resolve against the node itself). Forgetting the containing block where nothing reads it lets a box
+// whose parent merely changed size answer from its cache.
+// Nor does a measured leaf care whether its exact sizes count for percentages: it has no children.
+BoxRequest Normalized(const BoxRequest& request, const LayoutNode& node) {
+    const ComputedStyle& style = node.Style();
+    BoxRequest normalized = request;
+    if (node.HasMeasureFunction()) normalized.space[0].definite = normalized.space[1].definite = false;
+    const bool readsWidth = IsPercent(style.minWidth) || IsPercent(style.maxWidth) ||
+                            std::any_of(style.padding.begin(), style.padding.end(), IsPercent);
+    if (!readsWidth) normalized.ownerWidth = NAN;
+    if (!IsPercent(style.minHeight) && !IsPercent(style.maxHeight)) normalized.ownerHeight = NAN;
+    return normalized;
+}
+
 }  // namespace
 
 void FlexLayoutEngine::Run(LayoutNode& root, float width, float height) {
@@ -46,7 +63,8 @@ void FlexLayoutEngine::Run(LayoutNode& root, float width, float height) {
     Place(root, {0.0f, 0.0f, size.width, size.height});
 }
 
-MeasuredSize FlexLayoutEngine::Compute(LayoutNode& node, const BoxRequest& request, bool perform) {
+MeasuredSize FlexLayoutEngine::Compute(LayoutNode& node, const BoxRequest& asked, bool perform) {
+    const BoxRequest request = Normalized(asked, node);
     LayoutNode::Cache& cache = *node.cache_;
     cache.hidden = false;
     if (perform) {
