@@ -37,8 +37,8 @@ float StaticOffset(const ComputedStyle& child, const ComputedStyle& parent, int 
 
 }  // namespace
 
-void LayoutAbsoluteChild(LayoutNode& child, const ComputedStyle& parent, const AxisEdges& parentEdges,
-                         const float parentSize[2]) {
+[[gnu::noinline]] void LayoutAbsoluteChild(LayoutNode& child, const ComputedStyle& parent,
+                                           const AxisEdges& parentEdges, const float parentSize[2]) {
     const ComputedStyle& style = child.Style();
     const AxisEdges borders = Borders(parent);
     float block[2];

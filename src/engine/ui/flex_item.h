@@ -1,12 +1,13 @@
 #pragma once
 
-// The working state of one child of a flex container while its lines are built, flexed and aligned, and
-// the two axes of the container it is laid out along.
+// The working state of a flex container while its lines are built, flexed and aligned: the container as
+// its children see it, each child, and each line.
 
 #include <cstddef>
 #include <span>
 
 #include "engine/ui/layout_node.h"
+#include "engine/ui/layout_space.h"
 #include "engine/ui/layout_values.h"
 
 namespace Velmo::Engine {
@@ -50,7 +51,40 @@ struct FlexItem {
     float OuterHypothetical(int main) const { return hypothetical + margins.Sum(main); }
 };
 
+// The container as its children see it.
+struct FlexContainer {
+    const ComputedStyle* style = nullptr;
+    FlexFlow flow;
+    AxisEdges edges;  // padding and border
+    SizeLimits limits[2];
+    float available[2] = {};  // content box size, or the most it may be (NaN: unbounded)
+    bool exact[2] = {};       // the content box size is fixed
+    float base[2] = {};       // what the children's percentages resolve against (NaN: indefinite)
+    float inner[2] = {};      // the content box size once known
+
+    BoxRequest ChildRequest() const {
+        BoxRequest request;
+        request.ownerWidth = base[0];
+        request.ownerHeight = base[1];
+        return request;
+    }
+};
+
+struct FlexLine {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    float cross = 0.0f;
+    float position = 0.0f;  // of the line's cross start, from the content box's cross start
+};
+
 // Grows or shrinks the items of one line into the available main size (their `target`).
 void ResolveFlexibleLengths(std::span<FlexItem> line, float available, int main);
+
+// Places the lines along the cross axis (align-content), growing them for `stretch`.
+void AlignLines(std::span<FlexLine> lines, const FlexContainer& container, float linesCross);
+// Positions of the items of a line along the main axis: auto margins, then justify-content.
+void PlaceOnMainAxis(std::span<FlexItem> line, const FlexContainer& container);
+// Position of an item within its line on the cross axis: auto margins, then its alignment.
+void PlaceOnCrossAxis(FlexItem& item, const FlexLine& line, const FlexContainer& container);
 
 }  // namespace Velmo::Engine
