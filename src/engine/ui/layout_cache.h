@@ -20,7 +20,7 @@ struct LayoutNode::Cache {
         BoxRequest request;
         MeasuredSize size;
     };
-    static constexpr std::size_t kMeasurements = 8;
+    static constexpr std::size_t kMeasurements = 4;
 
     std::array<Entry, kMeasurements> measurements{};
     std::uint8_t measurementCount = 0;
