@@ -22,7 +22,8 @@ struct Color {
     static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
     static constexpr Color FromRgba8(std::uint8_t r8, std::uint8_t g8, std::uint8_t b8,
                                      std::uint8_t a8 = 255) {
-        return {r8 / 255.0f, g8 / 255.0f, b8 / 255.0f, a8 / 255.0f};
+        return {static_cast<float>(r8) / 255.0f, static_cast<float>(g8) / 255.0f,
+                static_cast<float>(b8) / 255.0f, static_cast<float>(a8) / 255.0f};
     }
     static constexpr Color Lerp(Color x, Color y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};

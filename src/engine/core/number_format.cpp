@@ -108,7 +108,7 @@ std::string FormatNumber(double value, std::string_view format, const NumberCult
     const int precision = std::max(exactDecimals, spec.maxDecimals + 1);
 
     // 309 integer digits, the point and up to 1074 decimals.
-    std::array<char, 1400> buffer;
+    std::array<char, 1400> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                             std::chars_format::fixed, precision);
     if (error != std::errc{}) return "0";
@@ -130,7 +130,7 @@ std::string FormatNumber(std::int64_t value, std::string_view format, const Numb
     // The magnitude in unsigned arithmetic, so INT64_MIN has one too.
     const std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::array<char, 24> buffer;
+    std::array<char, 24> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude);
     (void)error;
     const std::string decimals(static_cast<std::size_t>(spec.minDecimals), '0');

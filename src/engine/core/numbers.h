@@ -29,7 +29,7 @@ constexpr Int SaturatingMultiply(Int a, Int b) {
 // Truncates toward zero; NaN gives 0 and values beyond the range give its bounds.
 template <std::signed_integral Int, std::floating_point Float>
 constexpr Int SaturatingCast(Float value) {
-    if (value != value) return 0;
+    if (value != value) return 0;  // NOLINT(misc-redundant-expression): NaN, and constexpr unlike isnan
     // The bounds as Float: max() + 1 is a power of two and so exactly representable.
     constexpr Float upper = static_cast<Float>(std::numeric_limits<Int>::max()) + Float(1);
     constexpr Float lower = static_cast<Float>(std::numeric_limits<Int>::min());

@@ -23,7 +23,7 @@ public:
     double UnitExclusive();
 
 private:
-    std::uint64_t state_[4];
+    std::uint64_t state_[4] = {};
 };
 
 }  // namespace Velmo::Engine

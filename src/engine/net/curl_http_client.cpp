@@ -23,7 +23,7 @@ namespace Velmo::Engine {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 constexpr double kDefaultTimeoutSeconds = 30.0;
 constexpr double kLongestTimeoutSeconds = 24.0 * 60.0 * 60.0;
@@ -35,7 +35,7 @@ double TimeoutSeconds(double requested) {
     return requested < kLongestTimeoutSeconds ? requested : kLongestTimeoutSeconds;
 }
 
-long Milliseconds(Clock::duration span) {
+long Milliseconds(SteadyClock::duration span) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
     return static_cast<long>(Clamp<std::int64_t>(ms, 1, std::int64_t{1} << 30));
 }
@@ -64,7 +64,7 @@ HttpResponse ErrorResponse(long status, std::string error) {
 struct Transfer {
     RequestId id = 0;
     HttpRequest request;
-    Clock::time_point deadline;
+    SteadyClock::time_point deadline;
     int hops = 0;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -232,8 +232,8 @@ private:
         auto transfer = std::make_unique<Transfer>();
         transfer->id = id;
         transfer->deadline =
-            Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                               std::chrono::duration<double>(TimeoutSeconds(request.timeoutSeconds)));
+            SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
+                                     std::chrono::duration<double>(TimeoutSeconds(request.timeoutSeconds)));
         transfer->request = std::move(request);
         transfer->easy = curl_easy_init();
         if (!transfer->easy) return Finish(id, ErrorResponse(0, "network unavailable"));
@@ -244,8 +244,8 @@ private:
     // Sets the handle up for the transfer's current request and hands it to the multi handle. On failure
     // the reply is already queued.
     bool Launch(Transfer& transfer) {
-        const Clock::duration left = transfer.deadline - Clock::now();
-        if (left <= Clock::duration::zero()) {
+        const SteadyClock::duration left = transfer.deadline - SteadyClock::now();
+        if (left <= SteadyClock::duration::zero()) {
             Finish(transfer.id, ErrorResponse(0, "timed out"));
             return false;
         }
@@ -266,7 +266,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(left));
         const double connectSeconds = TimeoutSeconds(options_.connectTimeoutSeconds);
         const auto connect =
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(connectSeconds));
+            std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(connectSeconds));
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connect < left ? connect : left));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);

@@ -25,7 +25,7 @@ struct HttpRequest {
     // For the whole exchange, redirects included. Zero, negative or NaN take the default.
     double timeoutSeconds = 30.0;
     // A longer reply is abandoned as "reply too large".
-    std::size_t maxResponseBytes = 8 * 1024 * 1024;
+    std::size_t maxResponseBytes = std::size_t{8} * 1024 * 1024;
 };
 
 struct HttpResponse {

@@ -55,7 +55,7 @@ public:
 private:
     friend class RoutineRunner;
     friend class Routine;
-    explicit RoutineHandle(Weak<RoutineState> state) : state_(state) {}
+    explicit RoutineHandle(Weak<RoutineState> state) : state_(std::move(state)) {}
     Weak<RoutineState> state_;
 };
 

@@ -4,9 +4,9 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/file_system.h"
 #include "engine/ui/css_error_list.h"
 #include "engine/ui/style_sheet.h"
-#include "engine/ui/text_file.h"
 
 namespace Velmo::Engine {
 
@@ -176,7 +176,7 @@ Result<LayoutDocument> ParseLayoutDocument(std::string_view text, std::string_vi
 }
 
 Result<LayoutDocument> LoadLayoutDocument(const std::filesystem::path& path) {
-    auto text = ReadTextFile(path);
+    auto text = FileSystem::Real().ReadFile(path);
     if (!text) return Fail(text.Error());
     return ParseLayoutDocument(*text, path.string());
 }

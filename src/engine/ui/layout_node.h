@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/ui/style.h"
@@ -80,9 +81,9 @@ private:
     bool dirty_ = true;
     bool hasNewLayout_ = true;
     LayoutRect layout_;
-    // Room for the engine's cache of earlier results (available sizes and the answers they gave).
+    // The engine's cache of earlier results (available sizes and the answers they gave).
     struct Cache;
-    Cache* cache_ = nullptr;
+    std::unique_ptr<Cache> cache_;
 };
 
 // Lays out the tree under root in a space of width × height (NaN for an unbounded side).

@@ -1,11 +1,11 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/file_system.h"
 #include "engine/ui/css_error_list.h"
 #include "engine/ui/css_tokenizer.h"
 #include "engine/ui/css_value_reader.h"
 #include "engine/ui/style_sheet.h"
-#include "engine/ui/text_file.h"
 
 // The structure of sheets and declaration lists. Faults are reported and skipped the way CSS recovers
 // from them (a bad declaration up to its `;`, a bad rule up to its `}`), so one pass finds them all.
@@ -158,7 +158,7 @@ Result<StyleSheet> ParseStyleSheet(std::string_view text, std::string_view fileN
 }
 
 Result<StyleSheet> LoadStyleSheet(const std::filesystem::path& path) {
-    auto text = ReadTextFile(path);
+    auto text = FileSystem::Real().ReadFile(path);
     if (!text) return Fail(text.Error());
     return ParseStyleSheet(*text, path.string());
 }

@@ -34,11 +34,4 @@ inline std::string ScreenshotPath(const std::string& name) {
     return (dir / name).string();
 }
 
-inline std::filesystem::path TempDir(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("orvandel-graphics-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 }  // namespace Velmo::Testing

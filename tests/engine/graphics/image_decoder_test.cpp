@@ -8,6 +8,7 @@
 
 #include "engine/graphics/image_header.h"
 #include "graphics_test_support.h"
+#include "support/temp_folder.h"
 
 namespace Velmo::Engine {
 namespace {
@@ -27,7 +28,8 @@ Bytes Encode(bool jpeg) {
     const SDL_Rect right{3, 0, 3, 4};
     SDL_FillRect(surface, &left, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
     SDL_FillRect(surface, &right, SDL_MapRGBA(surface->format, 0, 255, 0, 255));
-    const std::string path = (Testing::TempDir("encode") / (jpeg ? "image.jpg" : "image.png")).string();
+    const Testing::TempFolder folder;
+    const std::string path = (folder / (jpeg ? "image.jpg" : "image.png")).string();
     const int saved = jpeg ? IMG_SaveJPG(surface, path.c_str(), 95) : IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);
     EXPECT_EQ(saved, 0) << IMG_GetError();
@@ -114,7 +116,7 @@ TEST(ImageDecoder, LimitsAreCheckedBeforeDecoding) {
     const ImageLimits tiny{.maxBytes = 10};
     EXPECT_EQ(DecodeImage(Encode(false), tiny).Error(), "the image is larger than allowed");
 
-    const auto dir = Testing::TempDir("limits");
+    const Testing::TempFolder dir;
     const std::string path = (dir / "big.png").string();
     std::ofstream(path, std::ios::binary) << std::string(2048, 'x');
     EXPECT_EQ(DecodeImageFile(path, {.maxBytes = 1024}).Error(), "the file is larger than allowed");

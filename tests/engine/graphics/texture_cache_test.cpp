@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics_test_support.h"
+#include "support/temp_folder.h"
 
 namespace Velmo::Engine {
 namespace {
@@ -14,15 +15,14 @@ using Bytes = std::vector<std::uint8_t>;
 class TextureCacheTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = Testing::TempDir("texture-cache");
         std::ofstream(Path("gem.svg")) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">)"
                                        << R"(<rect width="4" height="4" fill="#3070e0"/></svg>)";
         std::ofstream(Path("broken.png"), std::ios::binary) << "\x89PNG\r\n\x1a\nnonsense";
     }
-    std::string Path(const char* name) const { return (dir_ / name).string(); }
+    std::string Path(const char* name) const { return (folder_ / name).string(); }
 
     std::unique_ptr<Canvas> canvas_ = Testing::MakeCanvas(8, 8);
-    std::filesystem::path dir_;
+    Testing::TempFolder folder_;
 };
 
 TEST_F(TextureCacheTest, SvgIsKeptPerSize) {

@@ -116,7 +116,8 @@ TEST(LayoutDocument, RefusesMalformedXmlAndAWrongRoot) {
 TEST(LayoutDocument, LoadsFromAFileAndReportsAMissingOne) {
     const auto missing = LoadLayoutDocument("/nonexistent/ui/document.xml");
     ASSERT_FALSE(missing.Ok());
-    EXPECT_EQ(missing.Error(), "/nonexistent/ui/document.xml: cannot open the file");
+    EXPECT_NE(missing.Error().find("cannot open /nonexistent/ui/document.xml"), std::string::npos)
+        << missing.Error();
 }
 
 }  // namespace

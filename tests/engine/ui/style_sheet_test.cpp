@@ -104,7 +104,8 @@ TEST(StyleSheetParser, ReadsEscapesAndStrings) {
 TEST(StyleSheetParser, LoadsFromAFileAndReportsAMissingOne) {
     const auto missing = LoadStyleSheet("/nonexistent/missing.css");
     ASSERT_FALSE(missing.Ok());
-    EXPECT_EQ(missing.Error(), "/nonexistent/missing.css: cannot open the file");
+    EXPECT_NE(missing.Error().find("cannot open /nonexistent/missing.css"), std::string::npos)
+        << missing.Error();
 }
 
 }  // namespace

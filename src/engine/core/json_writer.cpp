@@ -1,0 +1,136 @@
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/json.h"
+#include "engine/core/text.h"
+
+namespace Velmo::Engine::JsonDetail {
+
+namespace {
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (byte < 0x20) {
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xF];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+// Shortest text that reads back to the same value, always with a fraction or an exponent so that it
+// never reads as an integer. JSON has no NaN or infinity: those are written as 0.
+template <typename Float>
+void AppendFloat(std::string& out, Float value) {
+    if (!std::isfinite(value)) {
+        out += "0.0";
+        return;
+    }
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    out += text;
+    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+}  // namespace
+
+void Writer::Separate() {
+    if (comma_) out_ += ',';
+    comma_ = true;
+}
+
+void Writer::BeginObject() {
+    Separate();
+    out_ += '{';
+    comma_ = false;
+}
+
+void Writer::EndObject() {
+    out_ += '}';
+    comma_ = true;
+}
+
+void Writer::Key(std::string_view key) {
+    Separate();
+    if (IsValidUtf8(key)) {
+        AppendEscaped(out_, key);
+    } else {
+        AppendEscaped(out_, SanitizeUtf8(key));
+    }
+    out_ += ':';
+    comma_ = false;
+}
+
+void Writer::BeginArray() {
+    Separate();
+    out_ += '[';
+    comma_ = false;
+}
+
+void Writer::EndArray() {
+    out_ += ']';
+    comma_ = true;
+}
+
+void Writer::Null() {
+    Separate();
+    out_ += "null";
+}
+
+void Writer::Bool(bool value) {
+    Separate();
+    out_ += value ? "true" : "false";
+}
+
+void Writer::Integer(std::int64_t value) {
+    Separate();
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, end);
+}
+
+void Writer::Float(float value) {
+    Separate();
+    AppendFloat(out_, value);
+}
+
+void Writer::Double(double value) {
+    Separate();
+    AppendFloat(out_, value);
+}
+
+void Writer::String(std::string_view value) {
+    Separate();
+    if (IsValidUtf8(value)) {
+        AppendEscaped(out_, value);
+    } else {
+        AppendEscaped(out_, SanitizeUtf8(value));
+    }
+}
+
+}  // namespace Velmo::Engine::JsonDetail
