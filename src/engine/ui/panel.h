@@ -95,6 +95,7 @@ public:
     Element* Tooltip() const { return tooltip_.Get(); }
 
     Vector2 WindowToPanel(float x, float y) const { return {x / scale_, y / scale_}; }
+    LifetimeToken Token() const { return lifetime_.Token(); }
 
 private:
     friend class ElementCore;
@@ -141,6 +142,7 @@ private:
     Weak<Element> tooltipOwner_;
     Weak<Element> tooltip_;
     double tooltipWait_ = 0.0;
+    Lifetime lifetime_;
 };
 
 }  // namespace Velmo::Engine

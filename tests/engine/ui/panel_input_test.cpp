@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/panel.h"
+#include "engine/ui/panel_stack.h"
 #include "engine/ui/text_element.h"
 #include "ui_test_support.h"
 
@@ -238,6 +239,49 @@ TEST_F(PanelInput, WheelBubblesFromUnderThePointer) {
     panel.Wheel(0, 2);
     EXPECT_EQ(delta, (Vector2{0, 2}));
     EXPECT_EQ(target, &inner);
+}
+
+}  // namespace
+}  // namespace Velmo::Engine
+
+namespace Velmo::Engine {
+namespace {
+
+TEST(PanelStack, HigherPanelsTakeThePointerWhereTheyHaveSomething) {
+    Panel screen;
+    Panel dialog;
+    dialog.SetSortingOrder(10);
+    PanelStack stack;
+    stack.Add(dialog);
+    stack.Add(screen);
+    EXPECT_EQ(stack.InDrawOrder(), (std::vector<Panel*>{&screen, &dialog}));
+
+    Button& below = screen.Root().Add(std::make_unique<Button>("Menu")).Size(200, 200);
+    Button& above =
+        dialog.Root().Add(std::make_unique<Button>("Ok")).Absolute().Left(100).Top(100).Size(50, 50);
+    int belowClicks = 0;
+    int aboveClicks = 0;
+    below.OnClick([&] { ++belowClicks; });
+    above.OnClick([&] { ++aboveClicks; });
+    auto click = [&](float x, float y) {
+        stack.PointerMove(x, y);
+        stack.PointerDown(x, y);
+        stack.PointerUp(x, y);
+    };
+    click(120, 120);
+    click(20, 20);  // the dialog's empty root lets the pointer through
+    EXPECT_EQ(aboveClicks, 1);
+    EXPECT_EQ(belowClicks, 1);
+    EXPECT_TRUE(below.HasPseudoState(PseudoState::Hover));
+    stack.PointerMove(120, 120);
+    EXPECT_FALSE(below.HasPseudoState(PseudoState::Hover));
+
+    {
+        Panel passing;
+        passing.SetSortingOrder(20);
+        stack.Add(passing);
+    }
+    EXPECT_EQ(stack.InDrawOrder().size(), 2u);  // an ended panel drops out
 }
 
 }  // namespace
