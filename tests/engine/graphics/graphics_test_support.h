@@ -34,8 +34,17 @@ inline std::string ScreenshotPath(const std::string& name) {
     return (dir / name).string();
 }
 
+// A fresh folder of the running test's own: CTest runs test cases side by side, and a folder two of them
+// shared would be emptied under one by the other.
 inline std::filesystem::path TempDir(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("orvandel-graphics-" + name);
+    std::string owner = name;
+    if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info()) {
+        owner += std::string("-") + test->test_suite_name() + "." + test->name();
+        for (char& c : owner) {
+            if (c == '/') c = '_';
+        }
+    }
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("orvandel-graphics-" + owner);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
