@@ -121,17 +121,23 @@ void Canvas::DrawTexture(const Texture& texture, DeviceRect destination, const T
     SDL_Rect source{};
     if (how.source) source = ToSdl(*how.source);
     const SDL_Rect* sourcePtr = how.source ? &source : nullptr;
+    const auto flip = static_cast<SDL_RendererFlip>((how.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
+                                                    (how.flipY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE));
     if (how.rotationDegrees == 0.0f) {
         const PixelRect pixels = SnapToPixels(destination);
         if (pixels.Empty()) return;
         const SDL_Rect sdl = ToSdl(pixels);
-        SDL_RenderCopy(renderer_, native, sourcePtr, &sdl);
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopy(renderer_, native, sourcePtr, &sdl);
+        } else {
+            SDL_RenderCopyEx(renderer_, native, sourcePtr, &sdl, 0.0, nullptr, flip);
+        }
         return;
     }
     // A turning sprite moves smoothly; snapping it would make it jitter.
     const SDL_FRect sdl{destination.x, destination.y, destination.width, destination.height};
     SDL_RenderCopyExF(renderer_, native, sourcePtr, &sdl, static_cast<double>(how.rotationDegrees), nullptr,
-                      SDL_FLIP_NONE);
+                      flip);
 }
 
 void Canvas::PushOpacity(float opacity) { opacities_.push_back(Opacity() * Clamp01(opacity)); }

@@ -43,13 +43,15 @@ struct PixelSize {
     constexpr bool operator==(const PixelSize&) const = default;
 };
 
-// How a texture is copied: a part of it (or all), multiplied by a tint and an opacity, and turned about
-// the destination's centre (degrees, clockwise), as sprites are.
+// How a texture is copied: a part of it (or all), multiplied by a tint and an opacity, mirrored, and turned
+// about the destination's centre (degrees, clockwise), as sprites are.
 struct TextureDraw {
     std::optional<PixelRect> source;
     Color tint = Color::White();
     float opacity = 1.0f;
     float rotationDegrees = 0.0f;
+    bool flipX = false;  // left and right swapped
+    bool flipY = false;  // top and bottom swapped
 };
 
 enum class RendererPreference : std::uint8_t {

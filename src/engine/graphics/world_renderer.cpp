@@ -1,0 +1,140 @@
+#include "engine/graphics/world_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/graphics/world_projection.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+
+namespace Velmo::Engine {
+
+namespace {
+
+// The Transform that places an object: its own, else its nearest ancestor's, as transform.h has it.
+const Transform* PlacingTransform(const GameObject& object) {
+    for (const GameObject* level = &object; level != nullptr; level = level->Parent()) {
+        if (const auto* transform = level->GetComponent<Transform>()) return transform;
+    }
+    return nullptr;
+}
+
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Screen degrees turn clockwise, world degrees counter-clockwise; whole turns are no turn, so an upright
+// sprite keeps being snapped to whole pixels.
+float ScreenRotation(float worldDegrees) {
+    const float degrees = std::fmod(-worldDegrees, 360.0f);
+    return degrees == 0.0f ? 0.0f : degrees;
+}
+
+}  // namespace
+
+void WorldRenderer::Collect(const Scene& scene, const WorldDrawOptions& options) {
+    queue_.clear();
+    struct Context {
+        std::vector<Queued>& queue;
+        std::span<const std::string> layers;
+    } context{queue_, options.sortingLayers};
+    // One reference captured, so the callback needs no allocation of its own.
+    scene.VisitComponents(false, [&context](Component& component) {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(&component);
+        if (sprite == nullptr || !sprite->ActiveAndEnabled() || sprite->sprite.empty()) return true;
+        // The key SortKeyOf gives, with this renderer's layer and order in case the object has several.
+        SortKey key{SortingLayerRank(context.layers, sprite->sortingLayer), sprite->sortingOrder, 0.0f};
+        if (const auto* transform = sprite->Object().GetComponent<Transform>()) {
+            const float z = transform->WorldPosition().z;
+            if (!std::isnan(z)) key.nearness = -z;
+        }
+        context.queue.push_back({key, static_cast<std::uint32_t>(context.queue.size()), sprite});
+        return true;
+    });
+    // Scene order breaks ties, so a plain sort (which, unlike a stable one, allocates nothing) keeps it.
+    std::sort(queue_.begin(), queue_.end(), [](const Queued& a, const Queued& b) {
+        if (a.key < b.key) return true;
+        if (b.key < a.key) return false;
+        return a.sequence < b.sequence;
+    });
+}
+
+WorldDrawStats WorldRenderer::Draw(Canvas& canvas, const Scene& scene, TextureCache& cache,
+                                   const WorldDrawOptions& options) {
+    WorldDrawStats stats;
+    const PixelSize output = canvas.OutputSize();
+    const Camera* camera = options.camera != nullptr ? options.camera : MainCamera(scene);
+    const std::optional<WorldProjection> projection =
+        camera != nullptr ? WorldProjection::For(*camera, {static_cast<float>(output.width),
+                                                           static_cast<float>(output.height)})
+                          : std::nullopt;
+    if (!projection) {
+        canvas.Clear(Color::Black());
+        return stats;
+    }
+    stats.hadCamera = true;
+    canvas.Clear(camera->background);
+    Collect(scene, options);
+    for (const Queued& queued : queue_)
+        DrawSprite(canvas, *queued.renderer, *projection, cache, options, stats);
+    textures_.EndFrame();
+    return stats;
+}
+
+void WorldRenderer::DrawSprite(Canvas& canvas, const SpriteRenderer& sprite,
+                               const WorldProjection& projection, TextureCache& cache,
+                               const WorldDrawOptions& options, WorldDrawStats& stats) {
+    const Transform* transform = PlacingTransform(sprite.Object());
+    const Vector3 centre = transform != nullptr ? transform->WorldPosition() : Vector3{};
+    if (!(centre.z >= projection.Eye().z) || sprite.tint.a <= 0.0f) {
+        ++stats.culled;
+        return;
+    }
+
+    Vector2 worldSize;
+    if (sprite.size) {
+        worldSize = *sprite.size;
+    } else {
+        const std::optional<Vector2> natural = textures_.NaturalSize(sprite.sprite, cache);
+        if (!natural) {
+            ++stats.skipped;
+            return;
+        }
+        const float pixelsPerUnit = options.pixelsPerUnit > 0.0f ? options.pixelsPerUnit : 100.0f;
+        worldSize = *natural / pixelsPerUnit;
+    }
+    if (transform != nullptr) {
+        const Vector3 scale = transform->WorldScale();
+        worldSize = {worldSize.x * scale.x, worldSize.y * scale.y};
+    }
+
+    const Vector2 drawn =
+        Vector2{std::fabs(worldSize.x), std::fabs(worldSize.y)} * projection.PixelsPerUnit();
+    const Vector2 onScreen = projection.WorldToScreen(centre);
+    // However it is turned, the sprite stays within half its diagonal of its centre.
+    const float reach = 0.5f * std::hypot(drawn.x, drawn.y);
+    const Vector2 screen = projection.ScreenSize();
+    if (!Finite(onScreen) || !Finite(drawn) || drawn.x <= 0.0f || drawn.y <= 0.0f ||
+        onScreen.x + reach < 0.0f || onScreen.y + reach < 0.0f || onScreen.x - reach > screen.x ||
+        onScreen.y - reach > screen.y) {
+        ++stats.culled;
+        return;
+    }
+
+    const Texture texture = textures_.For(sprite.sprite, drawn, cache);
+    if (!texture.Valid()) {
+        ++stats.skipped;
+        return;
+    }
+    TextureDraw how;
+    how.tint = sprite.tint;
+    how.rotationDegrees = transform != nullptr ? ScreenRotation(transform->WorldRotation()) : 0.0f;
+    // A negative scale mirrors the sprite, and a flip on top of it mirrors it back.
+    how.flipX = sprite.flipX != (worldSize.x < 0.0f);
+    how.flipY = sprite.flipY != (worldSize.y < 0.0f);
+    canvas.DrawTexture(texture, {onScreen.x - drawn.x * 0.5f, onScreen.y - drawn.y * 0.5f, drawn.x, drawn.y},
+                       how);
+    ++stats.drawn;
+}
+
+}  // namespace Velmo::Engine
