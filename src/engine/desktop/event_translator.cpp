@@ -147,8 +147,8 @@ void EventTranslator::Translate(const SDL_Event& event, const WindowMetrics& met
 void EventTranslator::TranslateWindowEvent(const SDL_Event& event, const WindowMetrics& metrics,
                                            std::vector<InputEvent>& out) {
     switch (event.window.event) {
+        // Not SDL_WINDOWEVENT_HIDDEN: SDL sends one while it maps a new window on X11, between two SHOWN.
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
             if (!minimised_) out.push_back(Pause{});
             minimised_ = true;
             return;

@@ -5,7 +5,7 @@
 // Positions are in the window's logical pixels (points), the space the layout works in; multiply by
 // Window::PixelRatio() for device pixels. Touch arrives as pointer events with `touch` set, because the
 // toolkit follows a single pointer: the first finger down drives it until it lifts, and further fingers
-// are ignored.
+// are ignored. A finger's down comes after a move to where it landed, as a mouse would have moved there.
 
 #include <cstdint>
 #include <string>

@@ -54,6 +54,10 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
     }
     // Ours go in first, so SDL finds the signals taken and leaves them be.
     InstallQuitSignalHandlers();
+    // A game in a window should not switch off the desktop's compositor, nor keep the screen awake while
+    // it sits idle on a menu. These yield to the same settings made in the environment.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("no display: " + SdlError());
     // When no real display answers, SDL falls back to its offscreen driver unasked, and the player would
     // face a game running in a window nobody can see.
@@ -75,7 +79,8 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
     const int display = SDL_GetWindowDisplayIndex(window->window_);
     const int refresh =
         display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
-    window->minimumFrameSeconds_ = 0.9 / (refresh > 0 ? refresh : 60);
+    // Where vsync paces the frames, a floor just under the refresh never makes a frame miss its vblank.
+    window->minimumFrameSeconds_ = (window->vsync_ ? 0.9 : 1.0) / (refresh > 0 ? refresh : 60);
     window->lastPresentCounter_ = SDL_GetPerformanceCounter();
     SDL_StartTextInput();
     return window;
@@ -90,15 +95,28 @@ Status Window::CreateRenderer() {
     if (renderer_ != nullptr && !chosen && SDL_GetRendererInfo(renderer_, &info) == 0 &&
         std::string_view(info.name).starts_with("opengl") && IsSoftwareGl(CurrentGlRenderer())) {
         SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
-        // Without this the software renderer would hand its frames to that same GL for the window.
+        // The software renderer would otherwise hand each frame to that same slow GL to reach the window.
+        // Drawn straight into the window's own framebuffer (shared memory on X11) it skips GL, and vsync.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsync);
+        if (renderer_ == nullptr) {
+            // Wayland has no such framebuffer: through GL after all.
+            SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsync);
+        }
     }
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsync);
-    if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0)
+    // Whatever SDL has; under the dummy driver that is its software renderer.
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, vsync);
+    if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) {
         return Fail("renderer: " + SdlError());
+    }
     softwareRenderer_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer claims vsync, but only a framebuffer that goes through GL can give it.
+    const char* driverName = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = driverName != nullptr ? driverName : "";
+    const bool directFramebuffer = !SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE) ||
+                                   driver == "dummy" || driver == "offscreen";
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !(softwareRenderer_ && directFramebuffer);
     return Status::Success();
 }
 

@@ -31,8 +31,9 @@ namespace Velmo::Engine {
 struct WindowOptions {
     std::string title = "Orvandel";
     WindowSize size{1600, 900};
-    // Present() never returns sooner than nine tenths of a display refresh after the last one, so a driver
-    // that ignores vsync cannot spin the frame loop. Off for headless runs that go as fast as they can.
+    // Present() never returns sooner than one display refresh after the last one where the renderer has no
+    // vsync, and nine tenths of one where it claims to, so a driver that ignores vsync cannot spin the frame
+    // loop. Off for headless runs that go as fast as they can.
     bool paceFrames = true;
 };
 

@@ -1,13 +1,15 @@
 // Tries the desktop layer against a real desktop, by hand:
 //   engine_desktop_probe input [SECONDS]   opens a window and prints every event it receives
-//   engine_desktop_probe frames            times 120 cleared and presented frames
-//   engine_desktop_probe keyring           stores, reads and deletes a credential in the session keyring
-//   engine_desktop_probe notify            shows a notification through the session's service
+//   engine_desktop_probe frames [paced]    times 120 cleared and presented frames
+//   engine_desktop_probe keyring [STEP [TIMEOUT]]  stores, reads and deletes a credential in the session
+//   keyring engine_desktop_probe notify            shows a notification through the session's service
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -27,6 +29,10 @@ int Input(double seconds) {
         return 1;
     }
     Window& window = **opened;
+    std::vector<std::uint8_t> icon(16 * 16 * 4);
+    for (std::size_t i = 0; i < icon.size(); i += 4) icon[i] = icon[i + 3] = 255;  // opaque red
+    const auto iconSet = window.SetIcon(16, 16, icon);
+    std::printf("icon: %s\n", iconSet.Ok() ? "set" : iconSet.Error().c_str());
     std::printf("driver %s, renderer %s software=%d vsync=%d size %dx%d pixels %dx%d ratio %g\n",
                 SDL_GetCurrentVideoDriver(), window.RendererName().c_str(), window.SoftwareRenderer(),
                 window.VsyncRenderer(), window.Size().width, window.Size().height, window.PixelSize().width,
@@ -47,8 +53,8 @@ int Input(double seconds) {
     return 0;
 }
 
-int Frames() {
-    auto opened = Window::Open({"Orvandel probe", {1600, 900}, true});
+int Frames(bool paced) {
+    auto opened = Window::Open({"Orvandel probe", {1600, 900}, paced});
     if (!opened.Ok()) return std::printf("open failed: %s\n", opened.Error().c_str()), 1;
     Window& window = **opened;
     const auto start = std::chrono::steady_clock::now();
@@ -61,13 +67,15 @@ int Frames() {
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("renderer %s: %.2f ms a frame over %d frames\n", window.RendererName().c_str(), ms / kFrames,
-                kFrames);
+    std::printf("renderer %s vsync=%d paced=%d: %.2f ms a frame over %d frames\n",
+                window.RendererName().c_str(), window.VsyncRenderer(), paced, ms / kFrames, kFrames);
     return 0;
 }
 
-int Keyring() {
-    SecretServiceVault vault;
+// STEP is "all" (store, read, delete, read) or one of "put", "get", "delete", so a second process can read
+// what the first stored.
+int Keyring(const std::string& step, double timeoutSeconds) {
+    SecretServiceVault vault(timeoutSeconds);
     const std::string key = "probe-account";
     const std::string secret = "probe-secret-é";
     auto start = std::chrono::steady_clock::now();
@@ -77,30 +85,43 @@ int Keyring() {
         start = std::chrono::steady_clock::now();
         return ms;
     };
-    const auto put = vault.Put(key, secret);
-    std::printf("put: %s (%.1f ms)\n", put.Ok() ? "ok" : put.Error().c_str(), took());
-    const auto got = vault.Get(key);
-    std::printf("get: %s (%.1f ms)\n",
-                !got.Ok() ? got.Error().c_str()
-                          : (!got->has_value() ? "none" : (**got == secret ? "matches" : "differs")),
-                took());
-    const auto deleted = vault.Delete(key);
-    std::printf("delete: %s (%.1f ms)\n", deleted.Ok() ? "ok" : deleted.Error().c_str(), took());
-    const auto again = vault.Get(key);
-    std::printf("get after delete: %s (%.1f ms)\n",
-                !again.Ok() ? again.Error().c_str() : (again->has_value() ? "still there" : "none"), took());
-    return put.Ok() && got.Ok() && deleted.Ok() ? 0 : 1;
+    bool ok = true;
+    auto put = [&] {
+        const auto status = vault.Put(key, secret);
+        ok = ok && status.Ok();
+        std::printf("put: %s (%.1f ms)\n", status.Ok() ? "ok" : status.Error().c_str(), took());
+    };
+    auto get = [&] {
+        const auto got = vault.Get(key);
+        ok = ok && got.Ok();
+        std::printf("get: %s (%.1f ms)\n",
+                    !got.Ok() ? got.Error().c_str()
+                              : (!got->has_value() ? "none" : (**got == secret ? "matches" : "differs")),
+                    took());
+    };
+    auto remove = [&] {
+        const auto status = vault.Delete(key);
+        ok = ok && status.Ok();
+        std::printf("delete: %s (%.1f ms)\n", status.Ok() ? "ok" : status.Error().c_str(), took());
+    };
+    if (step == "all" || step == "put") put();
+    if (step == "all" || step == "get") get();
+    if (step == "all" || step == "delete") remove();
+    if (step == "all") get();
+    return ok ? 0 : 1;
 }
 
+// Shows a notification that repeats every second for a little over two seconds, then cancels it.
 int Notify() {
     DesktopNotifier notifier;
     const auto start = std::chrono::steady_clock::now();
     const auto permission = notifier.RequestPermission();
     std::printf("permission: %s (%.1f ms)\n", permission.Ok() ? "ok" : permission.Error().c_str(),
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    const DateTime now = DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr)));
-    (void)notifier.Schedule(1, "Orvandel", "Sua energia está cheia.", now, 0);
-    notifier.Update(now);
+    const DateTime begin = DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr)));
+    (void)notifier.Schedule(1, "Orvandel", "Sua energia está cheia.", begin, 1.0);
+    for (int frame = 0; frame <= 150; ++frame) notifier.Update(begin.AddSeconds(frame / 60.0));
+    (void)notifier.Cancel(1);
     return permission.Ok() ? 0 : 1;
 }
 
@@ -109,9 +130,11 @@ int Notify() {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "input") return Input(argc > 2 ? std::atof(argv[2]) : 30.0);
-    if (mode == "frames") return Frames();
-    if (mode == "keyring") return Keyring();
+    if (mode == "frames") return Frames(argc > 2 && std::string(argv[2]) == "paced");
+    if (mode == "keyring") return Keyring(argc > 2 ? argv[2] : "all", argc > 3 ? std::atof(argv[3]) : 5.0);
     if (mode == "notify") return Notify();
-    std::fprintf(stderr, "usage: engine_desktop_probe input [SECONDS] | frames | keyring | notify\n");
+    std::fprintf(stderr,
+                 "usage: engine_desktop_probe input [SECONDS] | frames [paced] | keyring [all|put|get|delete "
+                 "[SECONDS]] | notify\n");
     return 2;
 }

@@ -149,8 +149,13 @@ TEST_F(EventTranslationTest, TextArrivesAsUtf8) {
 
 TEST_F(EventTranslationTest, MinimisingPausesAndRestoringResumes) {
     EXPECT_FALSE(Window().IsMinimised());
+    // A new X11 window is shown, hidden and shown again: no pause in that.
+    Push(WindowEvent(SDL_WINDOWEVENT_HIDDEN));
+    Push(WindowEvent(SDL_WINDOWEVENT_SHOWN));
+    EXPECT_THAT(Poll(), IsEmpty());
+
     Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
-    Push(WindowEvent(SDL_WINDOWEVENT_HIDDEN));  // still the same pause
+    Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));  // still the same pause
     EXPECT_THAT(Poll(), ElementsAre("pause"));
     EXPECT_TRUE(Window().IsMinimised());
 
