@@ -3,10 +3,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/desktop/clipboard.h"
 #include "engine/desktop/quit_signals.h"
@@ -89,9 +91,15 @@ TEST_F(WindowTest, WaitingSleepsUntilAnEventOrTheTimeout) {
 }
 
 TEST_F(WindowTest, SigtermBecomesQuitAndWakesTheWait) {
-    std::raise(SIGTERM);
+    // Sent while the window waits, as a session ending would.
+    std::thread sender([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        kill(getpid(), SIGTERM);
+    });
     const auto start = Clock::now();
-    EXPECT_TRUE(Window().WaitForEvent(10.0));
+    const bool woke = Window().WaitForEvent(10.0);
+    sender.join();
+    EXPECT_TRUE(woke);
     EXPECT_LT(SecondsSince(start), 1.0);
     EXPECT_EQ(Testing::Describe(Window().PollEvents()), std::vector<std::string>{"quit"});
     EXPECT_TRUE(Window().PollEvents().empty());
