@@ -9,10 +9,10 @@ namespace Velmo::App {
 namespace {
 
 void Collect(Engine::Element& element, Engine::Panel& panel, std::vector<DisplayedElement>& out) {
+    // Hidden hides the whole subtree, in this toolkit, as display: none does.
     const Engine::ComputedStyle& style = element.Style();
-    if (style.display == Engine::Display::None) return;
-    // Visibility is inherited but a child may turn it back on, so a hidden element's children still count.
-    if (style.visibility == Engine::Visibility::Visible) out.push_back({&element, &panel});
+    if (style.display == Engine::Display::None || style.visibility == Engine::Visibility::Hidden) return;
+    out.push_back({&element, &panel});
     for (const auto& child : element.Children()) Collect(*child, panel, out);
 }
 

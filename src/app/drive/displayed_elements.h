@@ -1,9 +1,9 @@
 #pragma once
 
 // The elements the player can see, as the driver reports and finds them: every element of every panel
-// that is displayed (not display: none, itself or above) and visible, in tree order, the panels taken
-// from the lowest up and each panel's content before its top layer. Later in the list is drawn later,
-// so it is on top.
+// that is displayed and visible (neither display: none nor visibility: hidden, itself or above), in tree
+// order, the panels taken from the lowest up and each panel's content before its top layer. Later in the
+// list is drawn later, so it is on top.
 
 #include <string>
 #include <vector>
