@@ -2,10 +2,13 @@
 // each parsing, with the ok values and the elements the script's actions should leave behind.
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/json.hpp>
@@ -140,6 +143,36 @@ TEST(PlayScripts, FailuresAnswerAndTheRunExitsOne) {
     ASSERT_EQ(run.answers.size(), expected.size());
     EXPECT_EQ(run.answers[4].at("error").as_string(), "the target is covered");
     EXPECT_EQ(run.answers[1].at("error").as_string(), "the target is disabled");
+}
+
+// Width and height from a PNG's header, or zeros when the file is no PNG.
+std::pair<std::uint32_t, std::uint32_t> PngSize(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    file.read(reinterpret_cast<char*>(header.data()), header.size());
+    if (!file || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {0, 0};
+    const auto word = [&header](std::size_t at) {
+        return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+               std::uint32_t{header[at + 2]} << 8 | std::uint32_t{header[at + 3]};
+    };
+    return {word(16), word(20)};
+}
+
+TEST(PlayScripts, ShotsAreTheWindowsSize) {
+    for (const auto& [width, height] : {std::pair{1600u, 900u}, {1280u, 720u}, {2400u, 1080u}}) {
+        Testing::TempFolder folder;
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const DriverRun run = Drive("shot.play", folder.Path().string(), "--size " + size);
+        EXPECT_EQ(run.exitStatus, 0) << size;
+        EXPECT_EQ(OkValues(run), std::vector<bool>(4, true)) << size;
+        EXPECT_EQ(PngSize(folder / "form.png"), std::pair(width, height)) << size;
+        // ORVANDEL_KEEP_SHOTS=DIR keeps them for looking at.
+        if (const char* keep = std::getenv("ORVANDEL_KEEP_SHOTS")) {
+            std::filesystem::copy_file(folder / "form.png",
+                                       std::filesystem::path(keep) / ("form-" + size + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
 }
 
 }  // namespace
