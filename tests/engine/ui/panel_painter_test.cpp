@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/panel_stack.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_element.h"
 #include "engine/ui/text_field.h"
@@ -99,6 +100,39 @@ TEST(PanelPainterBoxes, ScaleIsAboutTheCentreAndCarriesTheChildren) {
     EXPECT_TRUE(Is(image.At(150, 122), kBlack));
     EXPECT_TRUE(Is(image.At(150, 127), kBlue));
     EXPECT_TRUE(Is(image.At(150, 178), kBlack));
+}
+
+TEST(PanelPainterBoxes, DevicePixelsAreReferenceUnitsTimesScaleTimesPixelRatio) {
+    // An 800 × 450 window is scale 0.5; on a screen of two device pixels per window pixel that is 1.
+    PaintFixture f(400, 300, 800, 450);
+    f.painter->SetPixelRatio(2.0f);
+    Box(f.Root(), 100.2f, 100, 50, 50).BackgroundColor(Color::White());
+    const RgbaImage image = f.Draw();
+    EXPECT_TRUE(Is(image.At(100, 100), kWhite));
+    EXPECT_TRUE(Is(image.At(149, 149), kWhite));
+    EXPECT_TRUE(Is(image.At(99, 120), kBlack)) << "snapped to whole pixels, not smeared";
+    EXPECT_TRUE(Is(image.At(150, 120), kBlack));
+}
+
+TEST(PanelPainterBoxes, StackDrawsPanelsInSortingOrder) {
+    PaintFixture f;
+    Panel over;
+    over.SetSortingOrder(5);
+    f.panel.SetSortingOrder(1);
+    PanelStack stack;
+    stack.Add(over);
+    stack.Add(f.panel);
+    Box(f.Root(), 0, 0, 100, 100).BackgroundColor(Color::FromRgba8(255, 0, 0));
+    Box(over.Root(), 50, 0, 100, 100).BackgroundColor(Color::FromRgba8(0, 0, 255));
+    f.canvas->Clear(Color::Black());
+    f.painter->Paint(stack);
+    const RgbaImage image = Testing::Shot(*f.canvas);
+    EXPECT_TRUE(Is(image.At(25, 50), kRed));
+    EXPECT_TRUE(Is(image.At(75, 50), kBlue)) << "the higher order on top";
+    stack.Update(0.0);
+    EXPECT_FALSE(f.painter->NeedsPaint(stack));
+    stack.Remove(over);
+    EXPECT_TRUE(f.painter->NeedsPaint(stack)) << "a panel gone shows";
 }
 
 TEST(PanelPainterText, AlignmentPutsTheInkInItsThird) {
@@ -209,6 +243,33 @@ TEST(PanelPainterText, MeasurerAnswersInReferenceUnits) {
     EXPECT_EQ(one.Measure("uma duas três", font, 30.0f).height, a.height) << "nowrap ignores the width";
     font.whiteSpace = WhiteSpace::Normal;
     EXPECT_GT(one.Measure("uma duas três", font, 30.0f).height, 2.5f * a.height);
+}
+
+TEST(PanelPainterText, LongFieldTextSlidesToKeepTheCaretInsideTheClippedBox) {
+    PaintFixture f;
+    TextField& field = f.Root()
+                           .Add(std::make_unique<TextField>("um nome comprido demais para a caixa"))
+                           .Absolute()
+                           .Left(20)
+                           .Top(20)
+                           .Size(120, 30)
+                           .Padding(0, 6)
+                           .BackgroundColor(Color::Clear())
+                           .BorderWidth(0)
+                           .TextColor(Color::White());
+    f.panel.Focus(&field);
+    f.panel.Update(0.0);
+    const RgbaImage image = f.Draw();
+    const std::optional<PixelRect> ink = InkBounds(image, {0, 0, 400, 300}, kBlack);
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_GE(ink->x, 20) << "clipped to the field";
+    EXPECT_LE(ink->Right(), 140);
+    EXPECT_GE(ink->Right(), 130) << "the end of the text, where the caret is, shows";
+    // The caret is a solid column of the text's colour at the right end of the content box.
+    bool caret = false;
+    for (int x = 120; x < 140; ++x)
+        caret = caret || (Is(image.At(x, 28), kWhite) && Is(image.At(x, 40), kWhite));
+    EXPECT_TRUE(caret);
 }
 
 struct FitCase {
