@@ -77,6 +77,7 @@ void ElementCore::Adopt(std::unique_ptr<Element> child, std::size_t index) {
     node_.MarkDirty();
     added.MarkSubtreeStyleDirty();
     if (panel_) added.AttachSubtree(panel_);
+    MarkPaintDirty();
 }
 
 std::unique_ptr<Element> ElementCore::Detach(Element& child) {
@@ -88,6 +89,7 @@ std::unique_ptr<Element> ElementCore::Detach(Element& child) {
     }
     node_.RemoveChild(&child.node_);
     node_.MarkDirty();
+    MarkPaintDirty();
     std::unique_ptr<Element> taken = std::move(children_[static_cast<std::size_t>(index)]);
     children_.erase(children_.begin() + index);
     taken->parent_ = nullptr;
@@ -125,6 +127,7 @@ void ElementCore::BringToFront() {
     parent.node_.RemoveChild(&node_);
     parent.node_.InsertChild(&node_, parent.children_.size() - 1);
     parent.node_.MarkDirty();
+    MarkPaintDirty();
 }
 
 void ElementCore::SendToBack() {
@@ -137,6 +140,7 @@ void ElementCore::SendToBack() {
     parent.node_.RemoveChild(&node_);
     parent.node_.InsertChild(&node_, 0);
     parent.node_.MarkDirty();
+    MarkPaintDirty();
 }
 
 int ElementCore::IndexOf(const Element& child) const {
@@ -251,6 +255,7 @@ void ElementCore::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     MarkSubtreeStyleDirty();
+    MarkPaintDirty();
     if (!enabled && panel_) panel_->ForgetSubtree(Self());
 }
 
@@ -290,6 +295,8 @@ void ElementCore::SetPseudoState(PseudoState state, bool on) {
     pseudo_ = next;
     // Descendant selectors (`.card:hover .title`) depend on it too.
     MarkSubtreeStyleDirty();
+    // A focused field shows its caret whether or not a sheet styles `:focus`.
+    if (state == PseudoState::Focus) MarkPaintDirty();
 }
 
 // style
@@ -325,6 +332,10 @@ void ElementCore::MarkStyleDirty() {
     for (ElementCore* e = parent_; e && !e->childStyleDirty_; e = e->parent_) e->childStyleDirty_ = true;
 }
 
+void ElementCore::MarkPaintDirty() {
+    if (panel_) panel_->MarkPaintDirty();
+}
+
 void ElementCore::MarkSubtreeStyleDirty() {
     // The recomputation of a dirty element covers its whole subtree, so marking the top is enough.
     MarkStyleDirty();
@@ -335,6 +346,12 @@ void ElementCore::MarkSubtreeStyleDirty() {
 Rect ElementCore::LayoutBox() const {
     const LayoutRect& box = node_.Layout();
     return {box.x, box.y, box.width, box.height};
+}
+
+void ElementCore::SetTranslation(Vector2 translation) {
+    if (translation == translation_) return;
+    translation_ = translation;
+    MarkPaintDirty();
 }
 
 Transform2D ElementCore::LocalTransform() const {

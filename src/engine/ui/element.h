@@ -154,6 +154,9 @@ public:
     const ComputedStyle& Style() const { return computed_; }
     void MarkStyleDirty();
     bool StyleDirty() const { return styleDirty_; }
+    // Something this element shows changed without passing through style or layout (a caret moved, a
+    // picture was swapped): the panel has to be painted again.
+    void MarkPaintDirty();
 
     // geometry, in panel units
     LayoutNode& Node() { return node_; }
@@ -162,7 +165,7 @@ public:
     Rect LayoutBox() const;
     // A paint-time shift that layout does not see (a scroll view's content moves by it).
     Vector2 Translation() const { return translation_; }
-    void SetTranslation(Vector2 translation) { translation_ = translation; }
+    void SetTranslation(Vector2 translation);
     // Maps the element's own coordinates to its parent's: placed by layout and translation, scaled about
     // the centre of its border box.
     Transform2D LocalTransform() const;

@@ -32,22 +32,26 @@ Image::Image(std::string source) : Fluent("image"), source_(std::move(source)) {
 
 Image& Image::Source(std::string path) {
     source_ = std::move(path);
+    MarkPaintDirty();
     return *this;
 }
 
 Image& Image::Fit(ImageFit fit) {
     fit_ = fit;
+    MarkPaintDirty();
     return *this;
 }
 
 Image& Image::Tint(Color tint) {
     tint_ = tint;
+    MarkPaintDirty();
     return *this;
 }
 
 Image& Image::NaturalSize(float width, float height) {
     natural_ = MeasuredSize{std::max(width, 0.0f), std::max(height, 0.0f)};
     Node().MarkDirty();
+    MarkPaintDirty();
     return *this;
 }
 

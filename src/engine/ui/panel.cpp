@@ -69,6 +69,7 @@ void Panel::SetWindowSize(float width, float height) {
         fixedScale_ > 0.0f ? fixedScale_ : std::sqrt((width / kReferenceWidth) * (height / kReferenceHeight));
     size_ = {width / scale_, height / scale_};
     frame_->Width(size_.x).Height(size_.y);
+    paintDirty_ = true;
 }
 
 void Panel::SetFixedScale(float scale) {
@@ -110,6 +111,7 @@ void Panel::UpdateStyles() {
     struct Walker {
         // The sheets of the ancestors and of the element, outermost first: the cascade's order.
         std::vector<const StyleSheet*> sheets;
+        bool changed = false;
 
         void Run(Element& e, const ComputedStyle* parent, bool force) {
             const bool self = force || e.styleDirty_;
@@ -119,6 +121,7 @@ void Panel::UpdateStyles() {
             if (self) {
                 ComputedStyle next = ComputeStyle(e, parent, sheets, &e.inlineStyle_, &e.codeStyle_);
                 if (LayoutDiffers(e.computed_, next)) e.node_.MarkDirty();
+                if (!(next == e.computed_)) changed = true;
                 e.computed_ = std::move(next);
             }
             e.styleDirty_ = false;
@@ -129,6 +132,7 @@ void Panel::UpdateStyles() {
     };
     Walker walker;
     walker.Run(*frame_, nullptr, false);
+    if (walker.changed) paintDirty_ = true;
 }
 
 void Panel::SendGeometryEvents() {
@@ -139,6 +143,7 @@ void Panel::SendGeometryEvents() {
             changed.push_back(e.Handle());
         }
     });
+    if (!changed.empty()) paintDirty_ = true;
     for (const Weak<Element>& handle : changed) {
         Element* e = handle.Get();
         if (!e || e->panel_ != this) continue;

@@ -61,6 +61,13 @@ public:
     void UpdateLayout();
     double Time() const { return time_; }
 
+    // Whether anything that shows may have changed since the last ClearPaintDirty: a computed style, a
+    // layout box, a text, a scroll offset, a caret, the tree itself. A painter that finds it clear (and
+    // has nothing of its own to show, such as a caret's blink) can skip the frame.
+    bool PaintDirty() const { return paintDirty_; }
+    void MarkPaintDirty() { paintDirty_ = true; }
+    void ClearPaintDirty() { paintDirty_ = false; }
+
     // Input in window pixels.
     void PointerMove(float x, float y);
     void PointerDown(float x, float y, int button = kPrimaryButton);
@@ -129,6 +136,7 @@ private:
     Vector2 window_{kReferenceWidth, kReferenceHeight};
     Vector2 size_{kReferenceWidth, kReferenceHeight};
     double time_ = 0.0;
+    bool paintDirty_ = true;
     std::unique_ptr<TextMeasurer> defaultMeasurer_;
     std::unique_ptr<Clipboard> defaultClipboard_;
     TextMeasurer* measurer_ = nullptr;

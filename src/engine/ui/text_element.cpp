@@ -30,6 +30,7 @@ void TextElement::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     Node().MarkDirty();
+    MarkPaintDirty();
 }
 
 void TextElement::CopyFrom(const Element& source) {

@@ -65,12 +65,14 @@ void TextFieldBase::Store(std::string text, bool notify) {
     text_ = std::move(text);
     caret_ = anchor_ = text_.size();
     Node().MarkDirty();
+    MarkPaintDirty();
     if (changed && notify) NotifyChanged();
 }
 
 void TextFieldBase::SetPassword(bool password) {
     password_ = password;
     Node().MarkDirty();
+    MarkPaintDirty();
 }
 
 void TextFieldBase::SetMaxLength(std::size_t maxLength) {
@@ -90,6 +92,7 @@ void TextFieldBase::Select(std::size_t anchor, std::size_t caret) {
     };
     anchor_ = boundary(anchor);
     caret_ = boundary(caret);
+    MarkPaintDirty();
 }
 
 std::string TextFieldBase::DisplayText() const {
@@ -166,6 +169,7 @@ void TextFieldBase::Insert(std::string_view text) {
             text_.replace(previous, from - previous, composed);
             caret_ = anchor_ = previous + composed.size();
             Node().MarkDirty();
+            MarkPaintDirty();
             NotifyChanged();
             return;
         }
@@ -179,6 +183,7 @@ void TextFieldBase::Insert(std::string_view text) {
     text_.replace(from, to - from, filtered);
     caret_ = anchor_ = from + filtered.size();
     Node().MarkDirty();
+    MarkPaintDirty();
     NotifyChanged();
 }
 
@@ -187,12 +192,14 @@ void TextFieldBase::Erase(std::size_t from, std::size_t to) {
     text_.erase(from, to - from);
     caret_ = anchor_ = from;
     Node().MarkDirty();
+    MarkPaintDirty();
     NotifyChanged();
 }
 
 void TextFieldBase::MoveCaret(std::size_t to, bool extend) {
     caret_ = std::min(to, text_.size());
     if (!extend) anchor_ = caret_;
+    MarkPaintDirty();
 }
 
 bool TextFieldBase::HandleKey(const Event& event) {
