@@ -10,7 +10,6 @@
 #include "app/input_routing.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
-#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 
 namespace Velmo::App {
@@ -39,8 +38,10 @@ std::optional<std::string> AppHost::SaveDocument() const {
 
 void AppHost::Queue(Engine::InputEvent event) { input_.push_back(std::move(event)); }
 
-void AppHost::RunFrame(double seconds) {
-    if (scene_.HasQuit()) return;
+bool AppHost::RunFrame(double seconds) {
+    if (scene_.HasQuit()) return false;
+    // Panels the game added since the last frame measure with the screen's fonts before they lay out.
+    if (painter_) painter_->Adopt(panels_);
     {
         // What handlers destroy waits for the whole batch, as it would inside one frame of the scene.
         Engine::Scene::Dispatch dispatch(scene_);
@@ -50,7 +51,7 @@ void AppHost::RunFrame(double seconds) {
             Deliver(event);
         }
     }
-    if (scene_.HasQuit()) return;
+    if (scene_.HasQuit()) return false;
     scene_.Tick(seconds);
     panels_.Update(seconds);
     audioSystem_->Update(scene_);
@@ -60,11 +61,12 @@ void AppHost::RunFrame(double seconds) {
         services_.http->Pump();
     }
     services_.notifier->Update(Engine::Clock::Current().UtcNow());
-    // The world cannot tell whether it changed, so a frame with a canvas paints unless the app is in
-    // the background.
-    if (painter_ && painting_ == Painting::EveryFrame && !scene_.Paused()) {
-        if (const Engine::Status painted = Paint(); !painted) Engine::Log::Error("[App] " + painted.Error());
+    if (painter_ && painting_ == Painting::EveryFrame && !scene_.Paused() &&
+        painter_->NeedsPaint(scene_, panels_)) {
+        painter_->Paint(scene_, panels_);
+        return true;
     }
+    return false;
 }
 
 void AppHost::Deliver(const Engine::InputEvent& event) {
@@ -109,13 +111,32 @@ void AppHost::RenderLoopback(double seconds) {
 }
 
 void AppHost::AttachCanvas(Engine::Canvas* canvas, Painting painting) {
-    painter_ = canvas ? std::make_unique<HostPainter>(*canvas) : nullptr;
+    painter_.reset();
     painting_ = painting;
+    if (!canvas) return;
+    painter_ = std::make_unique<HostPainter>(*canvas);
+    painter_->SetPixelRatio(pixelRatio_);
+    if (!assetRoot_.empty()) painter_->SetAssetRoot(assetRoot_);
+    painter_->Adopt(panels_);
+}
+
+Engine::Canvas* AppHost::AttachedCanvas() const { return painter_ ? &painter_->Target() : nullptr; }
+
+void AppHost::SetPixelRatio(float ratio) {
+    pixelRatio_ = ratio > 0.0f ? ratio : 1.0f;
+    if (painter_) painter_->SetPixelRatio(pixelRatio_);
+}
+
+void AppHost::SetAssetRoot(const std::string& folder) {
+    assetRoot_ = folder;
+    if (painter_) painter_->SetAssetRoot(folder);
 }
 
 Engine::Status AppHost::Paint() {
     if (!painter_) return Engine::Fail("no canvas to paint on");
-    return painter_->Paint(scene_, panels_);
+    painter_->Adopt(panels_);
+    painter_->Paint(scene_, panels_);
+    return {};
 }
 
 }  // namespace Velmo::App

@@ -76,16 +76,21 @@ public:
 
     // Input for the next frame, in window pixels.
     void Queue(Engine::InputEvent event);
-    void RunFrame(double seconds);
+    // True when the frame painted the canvas, which the caller then presents.
+    bool RunFrame(double seconds);
     bool Paused() const { return scene_.Paused(); }
     bool HasQuit() const { return scene_.HasQuit(); }
 
-    // Drawing: the canvas must outlive the host or be detached (null) first. A window's canvas is painted
-    // by every frame the app is not paused; an offscreen one only when Paint is called (a screenshot),
-    // paused or not.
+    // Drawing: the canvas must outlive the host or be detached (null) first. Attaching it gives every
+    // panel the fonts of the screen for measuring. A window's canvas is painted by each frame that may
+    // show something new while the app is not paused; an offscreen one only when Paint is called (a
+    // screenshot), paused or not.
     enum class Painting : std::uint8_t { EveryFrame, OnRequest };
     void AttachCanvas(Engine::Canvas* canvas, Painting painting = Painting::EveryFrame);
-    bool HasCanvas() const { return painter_ != nullptr; }
+    Engine::Canvas* AttachedCanvas() const;
+    // Device pixels per window pixel (2 on a HiDPI screen), and the folder image paths start at.
+    void SetPixelRatio(float ratio);
+    void SetAssetRoot(const std::string& folder);
     Engine::Status Paint();
 
 private:
@@ -101,6 +106,8 @@ private:
     std::unique_ptr<Engine::AudioSystem> audioSystem_;
     std::unique_ptr<HostPainter> painter_;
     Painting painting_ = Painting::EveryFrame;
+    float pixelRatio_ = 1.0f;
+    std::string assetRoot_;
     Engine::Scene scene_;
     std::deque<Engine::InputEvent> input_;
     SaveReader saveReader_;

@@ -1,13 +1,21 @@
 #include "app/host_painter.h"
 
+#include "engine/graphics/world_projection.h"
+
 namespace Velmo::App {
 
-HostPainter::HostPainter(Engine::Canvas& canvas) : canvas_(canvas), textures_(canvas) {}
+void HostPainter::Adopt(const Engine::PanelStack& stack) {
+    for (Engine::Panel* panel : stack.InDrawOrder()) panels_.Attach(*panel);
+}
 
-Engine::Status HostPainter::Paint(const Engine::Scene& scene, Engine::PanelStack& panels) {
-    world_.Draw(canvas_, scene, textures_);
-    for (Engine::Panel* panel : panels.InDrawOrder()) panel->UpdateLayout();
-    return Engine::Status::Success();
+bool HostPainter::NeedsPaint(const Engine::Scene& scene, const Engine::PanelStack& stack) {
+    return Engine::MainCamera(scene) != nullptr || panels_.NeedsPaint(stack);
+}
+
+void HostPainter::Paint(const Engine::Scene& scene, const Engine::PanelStack& stack) {
+    // The world clears the canvas (to its camera's background, or black without one).
+    world_.Draw(canvas_, scene, panels_.Textures());
+    panels_.Paint(stack);
 }
 
 }  // namespace Velmo::App

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -19,22 +20,20 @@
 #include "engine/core/random.h"
 #include "engine/desktop/memory_notifier.h"
 #include "engine/desktop/memory_vault.h"
+#include "engine/graphics/canvas.h"
 #include "engine/net/curl_http_client.h"
-#include "engine/ui/document_builder.h"
-#include "engine/ui/layout_document.h"
+#include "engine/ui/document_preview.h"
 
 namespace {
 
 using namespace Velmo;
 
-// The one document shown at its own pixel size in place of the game.
-Engine::Status ShowDocument(App::AppHost& host, const std::string& path) {
-    auto document = Engine::LoadLayoutDocument(path);
-    if (!document) return Engine::Fail(document.Error());
-    auto root = Engine::BuildDocument(*document);
-    if (!root) return Engine::Fail(root.Error());
+// The one document shown at its own pixel size in place of the game; its images come from its folder.
+Engine::Status ShowDocument(App::AppHost& host, const std::filesystem::path& path) {
     host.MainPanel().SetFixedScale(1.0f);
-    host.MainPanel().Root().Add(std::move(root).Value());
+    host.SetAssetRoot(path.parent_path().string());
+    auto shown = Engine::LoadDocumentInto(host.MainPanel(), path);
+    if (!shown) return Engine::Fail(shown.Error());
     return {};
 }
 
@@ -89,6 +88,14 @@ int main(int argc, char** argv) {
     };
     App::AppHost host(settings.windowSize, std::move(services));
     running = &host;
+    // Pixels are drawn only for screenshots, but the canvas is there from the start so that texts are
+    // measured with the fonts they are drawn in.
+    auto canvas = Engine::Canvas::Offscreen(settings.windowSize.width, settings.windowSize.height);
+    if (!canvas) {
+        std::fprintf(stderr, "orvandel-drive: %s\n", canvas.Error().c_str());
+        return 2;
+    }
+    if (!settings.contentDirectory.empty()) host.SetAssetRoot(settings.contentDirectory);
     if (!documentPath.empty()) {
         if (const Engine::Status shown = ShowDocument(host, documentPath); !shown) {
             std::fprintf(stderr, "orvandel-drive: %s\n", shown.Error().c_str());
@@ -97,7 +104,11 @@ int main(int argc, char** argv) {
     } else {
         host.LoadGame(App::GameSceneAssembly(settings));
     }
+    // After the document's fixed scale, so texts are measured at the scale they are drawn at.
+    host.AttachCanvas(canvas->get(), App::AppHost::Painting::OnRequest);
 
     App::Driver driver(host, clock);
-    return Play(scriptPath.empty() ? std::cin : file, driver);
+    const int status = Play(scriptPath.empty() ? std::cin : file, driver);
+    host.AttachCanvas(nullptr);
+    return status;
 }

@@ -6,6 +6,7 @@
 
 #include "app/drive/command_line.h"
 #include "engine/core/numbers.h"
+#include "engine/graphics/canvas.h"
 
 namespace Velmo::App {
 namespace {
@@ -24,11 +25,6 @@ std::optional<double> ParseSeconds(std::string_view text, double limit) {
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     if (!std::isfinite(value) || value < 0.0 || value > limit) return std::nullopt;
     return value;
-}
-
-Driver::~Driver() {
-    // The painter holds textures of the offscreen canvas.
-    host_.AttachCanvas(nullptr);
 }
 
 std::optional<Answer> Driver::ExecuteLine(std::string_view line) {
@@ -96,18 +92,10 @@ Answer Driver::Lifecycle(Engine::InputEvent event) {
 
 Answer Driver::Shot(const std::vector<std::string>& words) {
     if (words.size() != 2 || words[1].empty()) return Answer::Error("usage: shot FILE.png");
-    const Engine::WindowSize size = host_.WindowSize();
-    if (!offscreen_ || offscreen_->OutputSize() != Engine::PixelSize{size.width, size.height}) {
-        host_.AttachCanvas(nullptr);
-        offscreen_.reset();
-        auto canvas = Engine::Canvas::Offscreen(size.width, size.height);
-        if (!canvas) return Answer::Error(canvas.Error());
-        offscreen_ = std::move(canvas).Value();
-        host_.AttachCanvas(offscreen_.get(), AppHost::Painting::OnRequest);
-    }
+    Engine::Canvas* canvas = host_.AttachedCanvas();
+    if (!canvas) return Answer::Error("there is no canvas to take a screenshot of");
     if (const Engine::Status painted = host_.Paint(); !painted) return Answer::Error(painted.Error());
-    if (const Engine::Status saved = offscreen_->SavePng(words[1]); !saved)
-        return Answer::Error(saved.Error());
+    if (const Engine::Status saved = canvas->SavePng(words[1]); !saved) return Answer::Error(saved.Error());
     return Answer::Ok();
 }
 

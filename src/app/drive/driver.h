@@ -8,7 +8,6 @@
 //   wait SECONDS        until TARGET [SECONDS]                   dump
 //   save                shot FILE.png      pause                resume
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +17,6 @@
 #include "app/drive/answer.h"
 #include "app/drive/target.h"
 #include "app/frame_clock.h"
-#include "engine/graphics/canvas.h"
 
 namespace Velmo::App {
 
@@ -28,8 +26,8 @@ public:
     // The longest wait a command may ask for: a day of virtual time.
     static constexpr double kMaxWaitSeconds = 86400.0;
 
+    // Screenshots come from the host's canvas, which should be attached for painting on request.
     Driver(AppHost& host, FrameClock& clock) : host_(host), clock_(clock) {}
-    ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
@@ -56,7 +54,6 @@ private:
 
     AppHost& host_;
     FrameClock& clock_;
-    std::unique_ptr<Engine::Canvas> offscreen_;
 };
 
 // A number of seconds as the driver takes it: finite, 0 up to the limit, in C's notation whatever the
