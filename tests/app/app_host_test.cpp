@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/input_routing.h"
+#include "engine/graphics/canvas.h"
 #include "engine/ui/text_field.h"
 #include "host_fixture.h"
 
@@ -74,6 +75,33 @@ TEST(AppHost, ClosingWithoutAQuitStillQuits) {
             [&log](AppHost& h) { h.GameScene().CreateObject("recorder").AddComponent<Recorder>(log); });
     }
     EXPECT_EQ(log, (std::vector<std::string>{"quit"}));
+}
+
+TEST(AppHost, PaintsAFrameOnlyWhenSomethingChangedAndNotInTheBackground) {
+    Testing::HostFixture fixture;
+    AppHost& host = fixture.host;
+    auto canvas = Engine::Canvas::Offscreen(1600, 900);
+    ASSERT_TRUE(canvas.Ok());
+    host.AttachCanvas(canvas->get());
+    auto& field = host.MainPanel().Root().Add(std::make_unique<Engine::TextField>("")).Width(300).Height(40);
+    EXPECT_TRUE(host.RunFrame(0.01));
+    EXPECT_FALSE(host.RunFrame(0.01));
+    host.MainPanel().Focus(&field);  // a caret to show
+    EXPECT_TRUE(host.RunFrame(0.01));
+    host.Queue(Engine::Pause{});
+    host.Queue(Engine::TextInput{"oi"});
+    EXPECT_FALSE(host.RunFrame(0.01));
+    host.Queue(Engine::Resume{});
+    EXPECT_TRUE(host.RunFrame(0.01));
+    EXPECT_EQ(field.Text(), "oi");
+
+    // A canvas for screenshots paints only when asked, paused or not.
+    host.AttachCanvas(canvas->get(), AppHost::Painting::OnRequest);
+    host.Queue(Engine::TextInput{"!"});
+    EXPECT_FALSE(host.RunFrame(0.01));
+    EXPECT_TRUE(host.Paint().Ok());
+    host.AttachCanvas(nullptr);
+    EXPECT_FALSE(host.Paint().Ok());
 }
 
 TEST(InputRouting, DesktopKeysBecomeToolkitKeys) {
