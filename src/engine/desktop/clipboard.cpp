@@ -21,7 +21,7 @@ Status SdlClipboard::SetText(std::string_view text) {
     return Status::Success();
 }
 
-Status MemoryClipboard::SetText(std::string_view text) {
+Status MemoryDesktopClipboard::SetText(std::string_view text) {
     text_ = SanitizeUtf8(text.substr(0, text.find('\0')));
     return Status::Success();
 }

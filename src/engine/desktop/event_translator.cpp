@@ -26,45 +26,45 @@ std::optional<KeyDown> KeyOf(const SDL_Keysym& keysym) {
     switch (keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
-            down.key = Key::Escape;
+            down.key = KeyCode::Escape;
             break;
         case SDLK_RETURN:
         case SDLK_RETURN2:
         case SDLK_KP_ENTER:
-            down.key = Key::Enter;
+            down.key = KeyCode::Enter;
             break;
         case SDLK_TAB:
-            down.key = Key::Tab;
+            down.key = KeyCode::Tab;
             break;
         case SDLK_BACKSPACE:
-            down.key = Key::Backspace;
+            down.key = KeyCode::Backspace;
             break;
         case SDLK_DELETE:
-            down.key = Key::Delete;
+            down.key = KeyCode::Delete;
             break;
         case SDLK_LEFT:
-            down.key = Key::Left;
+            down.key = KeyCode::Left;
             break;
         case SDLK_RIGHT:
-            down.key = Key::Right;
+            down.key = KeyCode::Right;
             break;
         case SDLK_UP:
-            down.key = Key::Up;
+            down.key = KeyCode::Up;
             break;
         case SDLK_DOWN:
-            down.key = Key::Down;
+            down.key = KeyCode::Down;
             break;
         case SDLK_HOME:
-            down.key = Key::Home;
+            down.key = KeyCode::Home;
             break;
         case SDLK_END:
-            down.key = Key::End;
+            down.key = KeyCode::End;
             break;
         default:
             // SDL's keycodes for printable keys are the character the layout puts there, letters in lower
             // case.
             if (keysym.sym < 0x20 || keysym.sym > 0x7e) return std::nullopt;
-            down.key = Key::Character;
+            down.key = KeyCode::Character;
             down.character = static_cast<char32_t>(keysym.sym);
             break;
     }

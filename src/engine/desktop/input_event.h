@@ -49,10 +49,10 @@ struct Wheel {
 // Escape is also the back key. Character stands for any key that types a printable ASCII character on the
 // current layout, with `character` holding it in lower case, so Ctrl+C reads the same on every layout
 // whatever the shift state. The typed text itself comes as TextInput.
-enum class Key { Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Character };
+enum class KeyCode { Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Character };
 
 struct KeyDown {
-    Key key = Key::Escape;
+    KeyCode key = KeyCode::Escape;
     char32_t character = 0;
     bool shift = false;
     bool ctrl = false;

@@ -63,11 +63,18 @@ Panel::~Panel() {
 
 void Panel::SetWindowSize(float width, float height) {
     if (!(width > 0.0f) || !(height > 0.0f)) return;
+    window_ = {width, height};
     // √(w/W)·√(h/H) in one root, so whole ratios give whole scales.
-    scale_ = std::sqrt((width / kReferenceWidth) * (height / kReferenceHeight));
+    scale_ =
+        fixedScale_ > 0.0f ? fixedScale_ : std::sqrt((width / kReferenceWidth) * (height / kReferenceHeight));
     size_ = {width / scale_, height / scale_};
     frame_->Width(size_.x).Height(size_.y);
     paintDirty_ = true;
+}
+
+void Panel::SetFixedScale(float scale) {
+    fixedScale_ = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
+    SetWindowSize(window_.x, window_.y);
 }
 
 void Panel::SetTextMeasurer(TextMeasurer* measurer) {

@@ -42,6 +42,9 @@ public:
     int SortingOrder() const { return sortingOrder_; }
 
     void SetWindowSize(float width, float height);
+    // Lays the panel out at this scale instead of "match 0.5", so a document can be seen at its own pixel
+    // size in any window; 0 goes back to matching.
+    void SetFixedScale(float scale);
     float Scale() const { return scale_; }
     // The panel's size in reference units.
     Vector2 Size() const { return size_; }
@@ -129,6 +132,8 @@ private:
     Element* topLayer_ = nullptr;
     int sortingOrder_ = 0;
     float scale_ = 1.0f;
+    float fixedScale_ = 0.0f;
+    Vector2 window_{kReferenceWidth, kReferenceHeight};
     Vector2 size_{kReferenceWidth, kReferenceHeight};
     double time_ = 0.0;
     bool paintDirty_ = true;

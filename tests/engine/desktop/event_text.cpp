@@ -19,31 +19,31 @@ const char* ButtonName(PointerButton button) {
     return "?";
 }
 
-const char* KeyName(Key key) {
+const char* KeyName(KeyCode key) {
     switch (key) {
-        case Key::Escape:
+        case KeyCode::Escape:
             return "Escape";
-        case Key::Enter:
+        case KeyCode::Enter:
             return "Enter";
-        case Key::Tab:
+        case KeyCode::Tab:
             return "Tab";
-        case Key::Backspace:
+        case KeyCode::Backspace:
             return "Backspace";
-        case Key::Delete:
+        case KeyCode::Delete:
             return "Delete";
-        case Key::Left:
+        case KeyCode::Left:
             return "Left";
-        case Key::Right:
+        case KeyCode::Right:
             return "Right";
-        case Key::Up:
+        case KeyCode::Up:
             return "Up";
-        case Key::Down:
+        case KeyCode::Down:
             return "Down";
-        case Key::Home:
+        case KeyCode::Home:
             return "Home";
-        case Key::End:
+        case KeyCode::End:
             return "End";
-        case Key::Character:
+        case KeyCode::Character:
             return "Character";
     }
     return "?";
@@ -65,7 +65,7 @@ struct Describer {
     void operator()(const Wheel& e) { out << "wheel " << e.dx << ',' << e.dy << " at " << e.x << ',' << e.y; }
     void operator()(const KeyDown& e) {
         out << "key ";
-        if (e.key == Key::Character) {
+        if (e.key == KeyCode::Character) {
             out << static_cast<char>(e.character);
         } else {
             out << KeyName(e.key);

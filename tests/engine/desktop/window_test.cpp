@@ -132,7 +132,7 @@ TEST_F(WindowTest, ClipboardHoldsText) {
 }
 
 TEST(MemoryClipboardTest, KeepsOnlyCleanText) {
-    MemoryClipboard clipboard;
+    MemoryDesktopClipboard clipboard;
     EXPECT_EQ(clipboard.Text(), "");
     ASSERT_TRUE(clipboard.SetText(std::string_view("ab\0cd", 5)).Ok());
     EXPECT_EQ(clipboard.Text(), "ab");

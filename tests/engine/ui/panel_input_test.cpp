@@ -200,6 +200,16 @@ TEST_F(PanelInput, WindowPixelsGoThroughTheMatchHalfScale) {
     EXPECT_EQ(panel.PointerPosition(), (Vector2{125, 125}));
 }
 
+TEST_F(PanelInput, FixedScaleHoldsThroughResizesUntilCleared) {
+    panel.SetFixedScale(1.0f);
+    panel.SetWindowSize(1280, 720);
+    EXPECT_FLOAT_EQ(panel.Scale(), 1.0f);
+    EXPECT_EQ(panel.Size(), (Vector2{1280, 720}));
+    panel.SetFixedScale(0.0f);  // back to matching, at the size last given
+    EXPECT_FLOAT_EQ(panel.Scale(), 0.8f);
+    EXPECT_FLOAT_EQ(panel.Size().x, 1600.0f);
+}
+
 TEST_F(PanelInput, HandlersAreRemovableAndBubblingStops) {
     Element& outer = Box(Root(), 0, 0, 200, 200);
     Button& button = outer.Add(std::make_unique<Button>("x")).Size(50, 50);

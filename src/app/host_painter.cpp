@@ -1,0 +1,21 @@
+#include "app/host_painter.h"
+
+#include "engine/graphics/world_projection.h"
+
+namespace Velmo::App {
+
+void HostPainter::Adopt(const Engine::PanelStack& stack) {
+    for (Engine::Panel* panel : stack.InDrawOrder()) panels_.Attach(*panel);
+}
+
+bool HostPainter::NeedsPaint(const Engine::Scene& scene, const Engine::PanelStack& stack) {
+    return Engine::MainCamera(scene) != nullptr || panels_.NeedsPaint(stack);
+}
+
+void HostPainter::Paint(const Engine::Scene& scene, const Engine::PanelStack& stack) {
+    // The world clears the canvas (to its camera's background, or black without one).
+    world_.Draw(canvas_, scene, panels_.Textures());
+    panels_.Paint(stack);
+}
+
+}  // namespace Velmo::App

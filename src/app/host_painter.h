@@ -1,0 +1,38 @@
+#pragma once
+
+// What the host draws a frame with: the world's sprites through the camera, then every panel in its
+// sorting order, onto one canvas, with one texture cache for both. The panels it paints measure their
+// texts with the fonts they are drawn in, from the moment they are attached, so layout (and what the
+// driver reports of it) is the layout on screen.
+
+#include <filesystem>
+
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/world_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/panel_painter.h"
+#include "engine/ui/panel_stack.h"
+
+namespace Velmo::App {
+
+class HostPainter {
+public:
+    explicit HostPainter(Engine::Canvas& canvas) : canvas_(canvas), panels_(canvas) {}
+
+    Engine::Canvas& Target() { return canvas_; }
+    void SetPixelRatio(float ratio) { panels_.SetPixelRatio(ratio); }
+    void SetAssetRoot(std::filesystem::path root) { panels_.SetAssetRoot(std::move(root)); }
+
+    // Gives every panel of the stack the painter's measurer and theme; cheap for those it has.
+    void Adopt(const Engine::PanelStack& stack);
+    // Whether a frame would show anything new: the panels changed, or there is a world, which may move.
+    bool NeedsPaint(const Engine::Scene& scene, const Engine::PanelStack& stack);
+    void Paint(const Engine::Scene& scene, const Engine::PanelStack& stack);
+
+private:
+    Engine::Canvas& canvas_;
+    Engine::PanelPainter panels_;
+    Engine::WorldRenderer world_;
+};
+
+}  // namespace Velmo::App
