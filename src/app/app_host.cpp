@@ -52,6 +52,12 @@ bool AppHost::RunFrame(double seconds) {
         }
     }
     if (scene_.HasQuit()) return false;
+    if (scene_.Paused()) {
+        // In the background the game stands still, as a phone's app does: no frames, no sound, no replies
+        // handed over. Only the reminders it scheduled are due on the wall clock.
+        services_.notifier->Update(Engine::Clock::Current().UtcNow());
+        return false;
+    }
     scene_.Tick(seconds);
     panels_.Update(seconds);
     audioSystem_->Update(scene_);
@@ -61,8 +67,7 @@ bool AppHost::RunFrame(double seconds) {
         services_.http->Pump();
     }
     services_.notifier->Update(Engine::Clock::Current().UtcNow());
-    if (painter_ && painting_ == Painting::EveryFrame && !scene_.Paused() &&
-        painter_->NeedsPaint(scene_, panels_)) {
+    if (painter_ && painting_ == Painting::EveryFrame && painter_->NeedsPaint(scene_, panels_)) {
         painter_->Paint(scene_, panels_);
         return true;
     }

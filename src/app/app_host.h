@@ -7,7 +7,8 @@
 // One frame: the input queued since the last one goes to the panels (pause, resume, focus, resize and quit
 // to the app itself); the scene ticks; the panels run their timers and lay out; sound follows the scene's
 // audio sources; HTTP replies are handed over; due notifications show; and, when a canvas is attached and
-// something changed, the world and the panels are painted. Nothing is drawn while the app is paused.
+// something changed, the world and the panels are painted. While the app is paused (in the background)
+// frames stand still: only input, which may resume it, and due notifications are handled.
 
 #include <cstdint>
 #include <deque>

@@ -64,7 +64,7 @@ TEST(AppHost, PauseResumeAndQuitTakeTheAppPath) {
         EXPECT_FALSE(host.Paused());
         host.RunFrame(0.1);
     }
-    EXPECT_EQ(log, (std::vector<std::string>{"pause", "update", "resume", "quit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"pause", "resume", "quit"}));
 }
 
 TEST(AppHost, ClosingWithoutAQuitStillQuits) {
