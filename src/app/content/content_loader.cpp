@@ -97,7 +97,7 @@ private:
         for (const fs::directory_entry& entry : entries) {
             const fs::path& file = entry.path();
             if (!entry.is_regular_file(error) || file.extension() != kJsonExtension) {
-                Report(file, "", "not a .json file of a " + kind.name);
+                Report(file, "", "not a .json file");
                 continue;
             }
             const std::string id = file.stem().string();
