@@ -181,3 +181,28 @@ TEST(RiftOmenType, SetsAreWrittenAndReadByName) {
 
 }  // namespace
 }  // namespace Velmo::UI
+
+namespace Velmo::UI {
+namespace {
+
+TEST(CharacterClassData, WritesWhatItReads) {
+    CharacterClassData hero;
+    hero.classId = "vaeltriz";
+    hero.rarity = RPG::CharacterRarity::Rift;
+    hero.icon = Engine::AssetPath("art/heroes/vaeltriz.svg");
+    hero.supportedOmens = Rifts::RiftOmenType::Luz | Rifts::RiftOmenType::Vazio;
+    hero.riftShowcase.primary = {0.12f, 0.76f, 1.0f, 1.0f};
+    const std::string json = Engine::ToJson(hero);
+    EXPECT_NE(json.find(R"("rarity":"Rift","icon":"art/heroes/vaeltriz.svg")"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("supportedOmens":"Luz, Vazio")"), std::string::npos) << json;
+
+    const Engine::Result<CharacterClassData> read = Engine::FromJson<CharacterClassData>(json);
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(read->icon, hero.icon);
+    EXPECT_EQ(read->supportedOmens, hero.supportedOmens);
+    EXPECT_EQ(read->riftShowcase.primary, hero.riftShowcase.primary);
+    EXPECT_EQ(Engine::ToJson(*read), json);
+}
+
+}  // namespace
+}  // namespace Velmo::UI
