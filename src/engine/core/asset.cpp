@@ -15,6 +15,17 @@ Result<AssetPath> AssetPath::Parse(std::string_view text) {
     return AssetPath(Checked{}, std::string(text));
 }
 
+std::string JsonTextCodec<AssetPath>::Read(std::string_view text, AssetPath& out) {
+    if (text.empty()) {
+        out = AssetPath();
+        return {};
+    }
+    Result<AssetPath> path = AssetPath::Parse(text);
+    if (!path) return path.Error();
+    out = std::move(path).Value();
+    return {};
+}
+
 std::string_view AssetPath::Extension() const {
     const std::string_view text = text_;
     const std::size_t slash = text.rfind('/');

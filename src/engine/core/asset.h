@@ -73,6 +73,16 @@ private:
     std::string text_;
 };
 
+// Content files hold an asset path as its text; json.h reads and writes it through this.
+template <typename T>
+struct JsonTextCodec;
+template <>
+struct JsonTextCodec<AssetPath> {
+    static std::string Write(const AssetPath& value) { return value.Text(); }
+    // The empty text is the empty path, which names no asset.
+    static std::string Read(std::string_view text, AssetPath& out);
+};
+
 template <typename T>
 class AssetHandle {
 public:

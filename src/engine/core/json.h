@@ -5,7 +5,8 @@
 // Value below, whose parser lives in .cpp files.
 //
 // Field types: bool, integers up to 64 bits (uint64 excepted), float, double, std::string, enums (by name
-// when EnumNames lists them, else by number), nested records, std::optional<T> and std::vector<T> of these.
+// when EnumNames lists them, else by number), nested records, std::optional<T> and std::vector<T> of these,
+// and any type written as one JSON text through a JsonTextCodec (below).
 //
 // Writing gives compact JSON with the keys in declared order. Text that is not valid UTF-8 is repaired, a
 // float or double is written in the shortest form that reads back to the same value and always with a
@@ -17,6 +18,7 @@
 // column for broken JSON or as a path such as "$.inventory[2].quantity", and never quotes the input.
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -37,6 +39,24 @@ struct ReadOptions {
     // Content files turn a key that no field reads into an error. Saves and server replies skip it, so that
     // a newer writer may add fields.
     bool rejectUnknownKeys = false;
+};
+
+// A value type that JSON holds as a single text (an asset path, a reference by id, a set of flags by name).
+// Specialise beside the type, in this namespace:
+//
+//     template <>
+//     struct Velmo::Engine::JsonTextCodec<AssetPath> {
+//         static std::string Write(const AssetPath& value);
+//         // Empty when the text was read into `out`, else what is wrong with it (never quoting it).
+//         static std::string Read(std::string_view text, AssetPath& out);
+//     };
+template <typename T>
+struct JsonTextCodec {};
+
+template <typename T>
+concept JsonText = requires(const T& value, std::string_view text, T& out) {
+    { JsonTextCodec<T>::Write(value) } -> std::convertible_to<std::string>;
+    { JsonTextCodec<T>::Read(text, out) } -> std::convertible_to<std::string>;
 };
 
 // One problem in a document: where it is ("line 3, column 7", or "$.inventory[2].quantity") and what.
@@ -188,7 +208,9 @@ void WriteRecord(Writer& out, const T& record) {
 
 template <typename T>
 void WriteValue(Writer& out, const T& value) {
-    if constexpr (Record<T>) {
+    if constexpr (JsonText<T>) {
+        out.String(JsonTextCodec<T>::Write(value));
+    } else if constexpr (Record<T>) {
         WriteRecord(out, value);
     } else if constexpr (IsOptional<T>::value) {
         if (value) {
@@ -272,7 +294,12 @@ bool ReadRecord(const Value& in, T& record) {
 
 template <typename T>
 bool ReadValue(const Value& in, T& out) {
-    if constexpr (Record<T>) {
+    if constexpr (JsonText<T>) {
+        std::string text;
+        if (!in.Read(text)) return false;
+        const std::string problem = JsonTextCodec<T>::Read(text, out);
+        return problem.empty() || in.Fail(problem);
+    } else if constexpr (Record<T>) {
         return ReadRecord(in, out);
     } else if constexpr (IsOptional<T>::value) {
         if (!out) out.emplace();
