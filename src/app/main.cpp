@@ -6,9 +6,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/game_settings.h"
 #include "app/content/content_check.h"
 #include "app/content/content_folder.h"
+#include "app/game_settings.h"
 
 namespace {
 
