@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/record_fields.h"
+
 namespace Velmo::Engine {
 
 struct Color {
@@ -15,6 +17,12 @@ struct Color {
     float a = 1.0f;
 
     constexpr bool operator==(const Color&) const = default;
+
+    // Content and saves hold a colour as {"r":..,"g":..,"b":..,"a":..}, exact in single precision.
+    static constexpr auto Fields() {
+        return RecordFields(Field("r", &Color::r), Field("g", &Color::g), Field("b", &Color::b),
+                            Field("a", &Color::a));
+    }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
