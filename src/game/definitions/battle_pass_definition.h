@@ -109,6 +109,7 @@ struct BattlePassDefinition {
     }
 
 private:
+    // Taken on the first lookup; definitions are read on the main thread only.
     mutable std::shared_ptr<const BattlePassCurve> curve_;
 };
 
