@@ -200,7 +200,15 @@ float RelativeShift(const ComputedStyle& style, Side start, Side end, float base
 [[gnu::noinline]] FlexItem& AddItem(ContainerState& state) { return state.items.emplace_back(); }
 
 [[gnu::noinline]] void CollectItems(ContainerState& state, LayoutNode& node, bool perform) {
-    for (LayoutNode* child : node.Children()) {
+    // In a large tree the next children lie far away in memory: they load while this one is measured.
+    constexpr std::size_t kAhead = 4;
+    const std::vector<LayoutNode*>& children = node.Children();
+    const std::size_t count = children.size();
+    for (std::size_t i = 0; i < std::min(count, kAhead); ++i) FlexLayoutEngine::PrefetchNode(*children[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        LayoutNode* child = children[i];
+        if (i + kAhead < count) FlexLayoutEngine::PrefetchNode(*children[i + kAhead]);
+        if (i + 1 < count) FlexLayoutEngine::PrefetchContent(*children[i + 1]);
         const ComputedStyle& style = child->Style();
         if (style.display == Display::None) {
             if (perform) FlexLayoutEngine::Hide(*child);
