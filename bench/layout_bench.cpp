@@ -109,8 +109,9 @@ double TimedLayoutMs(Page& page, bool dirty) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-// Each figure is the fastest of many runs, the runs of the two pages interleaved, so that other work on
-// the machine skews neither side of the ratio.
+// Each figure is the fastest of many runs. Both pages are timed alike, in blocks whose every run follows
+// a run of the same page (a frame lays out the tree it laid out last frame), and the blocks of the two
+// pages take turns, so that other work on the machine skews neither side of the ratio.
 void BM_FlexLayout(benchmark::State& state) {
     Page page(20);
     Page large(200);
@@ -118,11 +119,11 @@ void BM_FlexLayout(benchmark::State& state) {
     double largeMs = 1e9;
     double unchangedMs = 1e9;
     for (auto _ : state) {
-        CalculateLayout(page.Root(), 1600.0f, 900.0f);
-        CalculateLayout(large.Root(), 1600.0f, 900.0f);
         for (int round = 0; round < 30; ++round) {
+            TimedLayoutMs(page, true);
             for (int run = 0; run < 10; ++run) pageMs = std::min(pageMs, TimedLayoutMs(page, true));
-            largeMs = std::min(largeMs, TimedLayoutMs(large, true));
+            TimedLayoutMs(large, true);
+            for (int run = 0; run < 2; ++run) largeMs = std::min(largeMs, TimedLayoutMs(large, true));
         }
         CalculateLayout(page.Root(), 1600.0f, 900.0f);
         for (int run = 0; run < 100; ++run) unchangedMs = std::min(unchangedMs, TimedLayoutMs(page, false));
