@@ -109,8 +109,17 @@ double TimedLayoutMs(Page& page, bool dirty) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-// Each figure is the fastest of many runs, the runs of the two pages interleaved, so that other work on
-// the machine skews neither side of the ratio.
+// The mean of ten layouts of the page, so that a sample of the page spans about as long as one of the
+// large page and a passing disturbance weighs on both alike.
+double PageSampleMs(Page& page) {
+    double total = 0.0;
+    for (int run = 0; run < 10; ++run) total += TimedLayoutMs(page, true);
+    return total / 10.0;
+}
+
+// Each figure is the fastest of many samples. Both pages are timed alike: every timed layout follows a
+// layout of the same page (a frame lays out the tree it laid out last frame), and the samples of the
+// two pages take turns, so that other work on the machine skews neither side of the ratio.
 void BM_FlexLayout(benchmark::State& state) {
     Page page(20);
     Page large(200);
@@ -118,11 +127,12 @@ void BM_FlexLayout(benchmark::State& state) {
     double largeMs = 1e9;
     double unchangedMs = 1e9;
     for (auto _ : state) {
-        CalculateLayout(page.Root(), 1600.0f, 900.0f);
-        CalculateLayout(large.Root(), 1600.0f, 900.0f);
         for (int round = 0; round < 30; ++round) {
-            for (int run = 0; run < 10; ++run) pageMs = std::min(pageMs, TimedLayoutMs(page, true));
-            largeMs = std::min(largeMs, TimedLayoutMs(large, true));
+            TimedLayoutMs(page, true);
+            for (int sample = 0; sample < 2; ++sample) pageMs = std::min(pageMs, PageSampleMs(page));
+            TimedLayoutMs(large, true);
+            for (int sample = 0; sample < 2; ++sample)
+                largeMs = std::min(largeMs, TimedLayoutMs(large, true));
         }
         CalculateLayout(page.Root(), 1600.0f, 900.0f);
         for (int run = 0; run < 100; ++run) unchangedMs = std::min(unchangedMs, TimedLayoutMs(page, false));

@@ -197,10 +197,49 @@ float RelativeShift(const ComputedStyle& style, Side start, Side end, float base
     FlexLayoutEngine::Place(*item.node, {x, y, size[0], size[1]});
 }
 
+// An item that neither grows nor shrinks, and whose cross size is fixed already, has the size it will be
+// laid out at as soon as its base size is known. Laying it out then, while its subtree is fresh from
+// being measured, spares a large tree a second trip through memory; Arrange asks the same and finds it
+// in the cache.
+[[gnu::noinline]] void LayoutAhead(const FlexItem& item, const FlexContainer& container) {
+    if (item.grow != 0.0f || item.shrink != 0.0f) return;
+    const int main = container.flow.main;
+    const int cross = container.flow.cross;
+    BoxRequest request = container.ChildRequest();
+    request.space[cross] = CrossSpace(item, container);
+    if (!request.space[cross].IsExact()) return;
+    request.space[main] = AxisSpace::Exactly(item.hypothetical, MainSizeIsDefinite(item, container));
+    FlexLayoutEngine::Compute(*item.node, request, true);
+}
+
 [[gnu::noinline]] FlexItem& AddItem(ContainerState& state) { return state.items.emplace_back(); }
 
+// In a large tree the next boxes to visit lie far away in memory: they load while the current one is
+// laid out. nodeAt(i) is the i-th of count nodes in the order of the visit.
+constexpr std::size_t kPrefetchAhead = 4;
+
+template <typename NodeAt>
+void PrefetchFirst(std::size_t count, NodeAt nodeAt) {
+    for (std::size_t i = 0; i < std::min(count, kPrefetchAhead); ++i)
+        FlexLayoutEngine::PrefetchNode(*nodeAt(i));
+    if (count > 0) FlexLayoutEngine::PrefetchContent(*nodeAt(0));
+}
+
+// Nodes a few places ahead, and the style and children of the next one, whose node is there by now.
+template <typename NodeAt>
+void PrefetchAfter(std::size_t i, std::size_t count, NodeAt nodeAt) {
+    if (i + kPrefetchAhead < count) FlexLayoutEngine::PrefetchNode(*nodeAt(i + kPrefetchAhead));
+    if (i + 1 < count) FlexLayoutEngine::PrefetchContent(*nodeAt(i + 1));
+}
+
 [[gnu::noinline]] void CollectItems(ContainerState& state, LayoutNode& node, bool perform) {
-    for (LayoutNode* child : node.Children()) {
+    const std::vector<LayoutNode*>& children = node.Children();
+    const std::size_t count = children.size();
+    const auto childAt = [&](std::size_t i) { return children[i]; };
+    PrefetchFirst(count, childAt);
+    for (std::size_t i = 0; i < count; ++i) {
+        LayoutNode* child = children[i];
+        PrefetchAfter(i, count, childAt);
         const ComputedStyle& style = child->Style();
         if (style.display == Display::None) {
             if (perform) FlexLayoutEngine::Hide(*child);
@@ -209,6 +248,7 @@ float RelativeShift(const ComputedStyle& style, Side start, Side end, float base
         } else {
             InitItem(AddItem(state), *child, state.container);
             ComputeBaseSize(state.items.back(), state.container);
+            if (perform) LayoutAhead(state.items.back(), state.container);
         }
     }
 }

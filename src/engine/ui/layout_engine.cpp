@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
-#include "engine/ui/layout_cache.h"
 #include "engine/ui/layout_values.h"
 
 namespace Velmo::Engine {
@@ -65,28 +65,24 @@ void FlexLayoutEngine::Run(LayoutNode& root, float width, float height) {
 
 MeasuredSize FlexLayoutEngine::Compute(LayoutNode& node, const BoxRequest& asked, bool perform) {
     const BoxRequest request = Normalized(asked, node);
-    LayoutNode::Cache& cache = *node.cache_;
-    cache.hidden = false;
-    if (perform) {
-        if (cache.hasLayout && SameRequest(cache.layout.request, request)) return cache.layout.size;
-    } else {
-        // An exact request answers itself.
-        if (request.space[0].IsExact() && request.space[1].IsExact()) {
-            return {request.space[0].size, request.space[1].size};
-        }
-        if (const MeasuredSize* known = cache.Find(request)) return *known;
+    LayoutNode::Cache& cache = node.cache_;
+    cache.flags &= static_cast<std::uint8_t>(~LayoutNode::Cache::kHidden);
+    // An exact measurement answers itself.
+    if (!perform && request.space[0].IsExact() && request.space[1].IsExact()) {
+        return {request.space[0].size, request.space[1].size};
     }
+    const LayoutNode::Cache::Key key = LayoutNode::Cache::KeyOf(request);
+    if (const MeasuredSize* known = perform ? cache.FindLayout(key) : cache.Find(key)) return *known;
 
     MeasuredSize size =
         node.HasMeasureFunction() ? MeasureLeaf(node, request) : LayoutFlexContainer(node, request, perform);
     size.width = SafeSize(size.width);
     size.height = SafeSize(size.height);
     if (perform) {
-        cache.layout = {request, size};
-        cache.hasLayout = true;
+        cache.RememberLayout(key, size);
         node.dirty_ = false;
     } else {
-        cache.Remember(request, size);
+        cache.Remember(key, size);
     }
     return size;
 }
@@ -133,19 +129,17 @@ void FlexLayoutEngine::Place(LayoutNode& node, const LayoutRect& box) {
 
 // Iterative, as a hidden subtree may be as deep as any other.
 void FlexLayoutEngine::Hide(LayoutNode& node) {
-    if (node.cache_->hidden && !node.dirty_) return;
+    if ((node.cache_.flags & LayoutNode::Cache::kHidden) != 0 && !node.dirty_) return;
     std::vector<LayoutNode*> pending{&node};
     while (!pending.empty()) {
         LayoutNode* current = pending.back();
         pending.pop_back();
         Place(*current, {});
-        current->cache_->Clear();
-        current->cache_->hidden = true;
+        current->cache_.Clear();
+        current->cache_.flags = LayoutNode::Cache::kHidden;
         current->dirty_ = false;
         pending.insert(pending.end(), current->children_.begin(), current->children_.end());
     }
 }
-
-void FlexLayoutEngine::ClearCache(LayoutNode& node) { node.cache_->Clear(); }
 
 }  // namespace Velmo::Engine

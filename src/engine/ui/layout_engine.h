@@ -7,6 +7,8 @@
 // node of its subtree. Flex containers, measured leaves and absolutely placed children each have their
 // own file; they reach the nodes only through this class.
 
+#include <cstddef>
+
 #include "engine/ui/layout_node.h"
 #include "engine/ui/layout_space.h"
 #include "engine/ui/layout_values.h"
@@ -25,9 +27,23 @@ public:
     // Gives the subtree zero boxes, for `display: none`.
     static void Hide(LayoutNode& node);
 
-    static void ClearCache(LayoutNode& node);
+    // Start loading what a layout reads of a node ahead of its use, where the walk of a large tree
+    // would wait for it: the node itself, then (once it is there) its style and its list of children.
+    static void PrefetchNode(const LayoutNode& node) { PrefetchBytes(&node, sizeof node); }
+    static void PrefetchContent(const LayoutNode& node) {
+        if (node.style_ != nullptr) PrefetchBytes(node.style_, kStyleBytes);
+        if (!node.children_.empty()) PrefetchBytes(node.children_.data(), 1);
+    }
 
 private:
+    // The part of a style that layout reads: the properties from `display` to the offsets.
+    static constexpr std::size_t kStyleBytes = offsetof(ComputedStyle, overflow);
+
+    static void PrefetchBytes(const void* start, std::size_t size) {
+        const char* bytes = static_cast<const char*>(start);
+        for (std::size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(bytes + offset);
+        __builtin_prefetch(bytes + size - 1);
+    }
     static MeasuredSize MeasureLeaf(const LayoutNode& node, const BoxRequest& request);
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/layout_cache.h"
 #include "engine/ui/layout_engine.h"
 
 namespace Velmo::Engine {
@@ -15,7 +14,7 @@ const ComputedStyle& DefaultStyle() {
 
 }  // namespace
 
-LayoutNode::LayoutNode() : cache_(std::make_unique<Cache>()) {}
+LayoutNode::LayoutNode() = default;
 
 LayoutNode::~LayoutNode() {
     if (parent_ != nullptr) parent_->RemoveChild(this);
@@ -63,7 +62,7 @@ void LayoutNode::MarkDirty() {
     for (LayoutNode* node = this; node != nullptr; node = node->parent_) {
         const bool wasDirty = node->dirty_;
         node->dirty_ = true;
-        node->cache_->Clear();
+        node->cache_.Clear();
         if (wasDirty && node != this) break;
     }
 }

@@ -10,12 +10,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "engine/ui/style.h"
 
 namespace Velmo::Engine {
+
+struct BoxRequest;
 
 struct LayoutRect {
     float x = 0.0f;
@@ -74,16 +75,53 @@ public:
 private:
     friend class FlexLayoutEngine;
 
+    // What the node remembers of its earlier layouts, so that a clean subtree asked the same question
+    // again answers at once: the request of the last full layout, whose boxes are still in place in the
+    // subtree, and the last few measurements (sizes asked for while a parent works out its lines). It
+    // lives in the node, so a pass over a large tree touches one small block of memory per node.
+    struct Cache {
+        // A request as the cache keys it, with the numbers made canonical so that equal requests are
+        // equal bit for bit.
+        struct Key {
+            float numbers[4] = {};   // per axis the space (NaN where free), then the owner's sizes
+            std::uint8_t modes = 0;  // per axis the measure mode and whether an exact size is definite
+        };
+        struct Entry {
+            float numbers[4] = {};
+            MeasuredSize size;
+        };
+        // Two measurements cover a parent's two questions of a child (its content size, then its size
+        // across once flexed); a clean subtree asked both again answers at once.
+        static constexpr std::size_t kMeasurements = 2;
+
+        static Key KeyOf(const BoxRequest& request);
+        const MeasuredSize* FindLayout(const Key& key) const;
+        const MeasuredSize* Find(const Key& key) const;
+        void RememberLayout(const Key& key, MeasuredSize size);
+        void Remember(const Key& key, MeasuredSize size);
+        void Clear() { flags = measurementCount = nextMeasurement = 0; }
+
+        static constexpr std::uint8_t kHasLayout = 1;
+        static constexpr std::uint8_t kHidden = 2;  // last given zero boxes for `display: none`
+
+        Entry layout;
+        Entry measurements[kMeasurements];
+        std::uint8_t layoutModes = 0;
+        std::uint8_t measurementModes[kMeasurements] = {};
+        std::uint8_t measurementCount = 0;
+        std::uint8_t nextMeasurement = 0;
+        std::uint8_t flags = 0;
+    };
+
+    // What a layout pass reads of every node comes first.
     const ComputedStyle* style_ = nullptr;
-    MeasureFunction measure_;
-    LayoutNode* parent_ = nullptr;
     std::vector<LayoutNode*> children_;
     bool dirty_ = true;
     bool hasNewLayout_ = true;
+    Cache cache_;
     LayoutRect layout_;
-    // The engine's cache of earlier results (available sizes and the answers they gave).
-    struct Cache;
-    std::unique_ptr<Cache> cache_;
+    LayoutNode* parent_ = nullptr;
+    MeasureFunction measure_;
 };
 
 // Lays out the tree under root in a space of width × height (NaN for an unbounded side).

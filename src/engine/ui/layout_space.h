@@ -36,7 +36,4 @@ struct BoxRequest {
     float ownerHeight = NAN;
 };
 
-// Equal requests give equal results, so they key the cache. NaN equals NaN here.
-bool SameRequest(const BoxRequest& a, const BoxRequest& b);
-
 }  // namespace Velmo::Engine
