@@ -102,7 +102,7 @@ void Canvas::Present() {
     if (!target_) SDL_RenderPresent(renderer_);
 }
 
-void Canvas::FillRect(DeviceRect rect, Color color) {
+void Canvas::FillRect(Rect rect, Color color) {
     const PixelRect pixels = SnapToPixels(rect);
     const float alpha = color.a * Opacity();
     if (pixels.Empty() || alpha <= 0.0f) return;
@@ -112,7 +112,7 @@ void Canvas::FillRect(DeviceRect rect, Color color) {
     SDL_RenderFillRect(renderer_, &sdl);
 }
 
-void Canvas::DrawTexture(const Texture& texture, DeviceRect destination, const TextureDraw& how) {
+void Canvas::DrawTexture(const Texture& texture, Rect destination, const TextureDraw& how) {
     SDL_Texture* native = texture.Native();
     const float alpha = how.tint.a * Clamp01(how.opacity) * Opacity();
     if (!native || alpha <= 0.0f) return;
@@ -162,7 +162,7 @@ void Canvas::ApplyClip() {
     SDL_RenderSetClipRect(renderer_, &sdl);
 }
 
-void Canvas::PushClip(DeviceRect rect) {
+void Canvas::PushClip(Rect rect) {
     PixelRect pixels = SnapToPixels(rect);
     if (const std::optional<PixelRect> outer = CurrentClip()) pixels = Intersect(pixels, *outer);
     clips_.push_back(ClipEntry{pixels});

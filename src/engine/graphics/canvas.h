@@ -84,15 +84,15 @@ public:
     void Present();
 
     // Boxes. Empty rectangles and fully transparent colours draw nothing.
-    void FillRect(DeviceRect rect, Color color);
-    void FillRoundedRect(DeviceRect rect, CornerRadii radii, Color color);
-    void DrawBorder(DeviceRect rect, CornerRadii radii, const BoxBorder& border);
-    void FillGradient(DeviceRect rect, CornerRadii radii, const GradientPaint& paint);
-    void DrawTexture(const Texture& texture, DeviceRect destination, const TextureDraw& how = {});
+    void FillRect(Rect rect, Color color);
+    void FillRoundedRect(Rect rect, CornerRadii radii, Color color);
+    void DrawBorder(Rect rect, CornerRadii radii, const BoxBorder& border);
+    void FillGradient(Rect rect, CornerRadii radii, const GradientPaint& paint);
+    void DrawTexture(const Texture& texture, Rect destination, const TextureDraw& how = {});
 
     // Clips nest: each one is intersected with the one around it. Pop matches either kind of push.
-    void PushClip(DeviceRect rect);
-    void PushRoundedClip(DeviceRect rect, CornerRadii radii);
+    void PushClip(Rect rect);
+    void PushRoundedClip(Rect rect, CornerRadii radii);
     void PopClip();
     std::size_t ClipDepth() const { return clips_.size(); }
 
@@ -103,7 +103,7 @@ public:
 
     // A panel over everything else, with a title and one paragraph, for notices that must show even
     // when nothing else can (maintenance, a failed start).
-    void DrawNoticeBox(DeviceRect rect, std::string_view title, std::string_view body);
+    void DrawNoticeBox(Rect rect, std::string_view title, std::string_view body);
 
     // Uploads pixels. Fails only when the renderer refuses the texture (too large, out of memory).
     Result<Texture> CreateTexture(const RgbaImage& image);

@@ -47,12 +47,12 @@ void Canvas::DrawMask(const Texture& mask, PixelRect where, Color color) {
     TextureDraw how;
     how.tint = color;
     DrawTexture(mask,
-                DeviceRect{static_cast<float>(where.x), static_cast<float>(where.y),
-                           static_cast<float>(where.width), static_cast<float>(where.height)},
+                Rect{static_cast<float>(where.x), static_cast<float>(where.y),
+                     static_cast<float>(where.width), static_cast<float>(where.height)},
                 how);
 }
 
-void Canvas::FillRoundedRect(DeviceRect rect, CornerRadii radii, Color color) {
+void Canvas::FillRoundedRect(Rect rect, CornerRadii radii, Color color) {
     const PixelRect pixels = SnapToPixels(rect);
     if (pixels.Empty() || color.a * Opacity() <= 0.0f) return;
     radii = FitRadii(radii, static_cast<float>(pixels.width), static_cast<float>(pixels.height));
@@ -65,7 +65,7 @@ void Canvas::FillRoundedRect(DeviceRect rect, CornerRadii radii, Color color) {
     DrawMask(mask, pixels, color);
 }
 
-void Canvas::DrawBorder(DeviceRect rect, CornerRadii radii, const BoxBorder& border) {
+void Canvas::DrawBorder(Rect rect, CornerRadii radii, const BoxBorder& border) {
     const PixelRect pixels = SnapToPixels(rect);
     if (pixels.Empty() || Opacity() <= 0.0f) return;
     radii = FitRadii(radii, static_cast<float>(pixels.width), static_cast<float>(pixels.height));
@@ -117,7 +117,7 @@ void Canvas::DrawBorder(DeviceRect rect, CornerRadii radii, const BoxBorder& bor
     }
 }
 
-void Canvas::FillGradient(DeviceRect rect, CornerRadii radii, const GradientPaint& paint) {
+void Canvas::FillGradient(Rect rect, CornerRadii radii, const GradientPaint& paint) {
     const PixelRect pixels = SnapToPixels(rect);
     if (pixels.Empty() || paint.stops.empty() || Opacity() <= 0.0f) return;
     radii = FitRadii(radii, static_cast<float>(pixels.width), static_cast<float>(pixels.height));

@@ -27,7 +27,7 @@ SDL_Texture* Canvas::TakeLayer() {
                              size.height);
 }
 
-void Canvas::PushRoundedClip(DeviceRect rect, CornerRadii radii) {
+void Canvas::PushRoundedClip(Rect rect, CornerRadii radii) {
     const PixelRect bounds = SnapToPixels(rect);
     radii = FitRadii(radii, static_cast<float>(bounds.width), static_cast<float>(bounds.height));
     if (radii.IsZero()) {

@@ -1,22 +1,15 @@
 #pragma once
 
-// Rectangles in device pixels: the float form layout hands over, and the whole-pixel form the canvas draws.
+// Rectangles in device pixels: the whole-pixel form the canvas draws, snapped from the float Rect.
 // Snapping rounds each edge rather than the size, so boxes that touch before snapping still touch after.
 
 #include <algorithm>
 #include <cstdint>
 
 #include "engine/core/numbers.h"
+#include "engine/core/rect.h"
 
 namespace Velmo::Engine {
-
-struct DeviceRect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-    constexpr bool operator==(const DeviceRect&) const = default;
-};
 
 struct PixelRect {
     std::int32_t x = 0;
@@ -30,7 +23,7 @@ struct PixelRect {
     constexpr bool operator==(const PixelRect&) const = default;
 };
 
-inline PixelRect SnapToPixels(DeviceRect rect) {
+inline PixelRect SnapToPixels(Rect rect) {
     const std::int32_t left = RoundToInt(rect.x);
     const std::int32_t top = RoundToInt(rect.y);
     const std::int32_t right = RoundToInt(rect.x + rect.width);

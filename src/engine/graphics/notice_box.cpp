@@ -11,7 +11,7 @@
 
 namespace Velmo::Engine {
 
-void Canvas::DrawNoticeBox(DeviceRect rect, std::string_view title, std::string_view body) {
+void Canvas::DrawNoticeBox(Rect rect, std::string_view title, std::string_view body) {
     const PixelRect box = SnapToPixels(rect);
     if (box.Empty()) return;
     // Inside a rounded clip, draw on the target beneath every layer rather than into one.
@@ -32,8 +32,8 @@ void Canvas::DrawNoticeBox(DeviceRect rect, std::string_view title, std::string_
     const float scale = std::clamp(std::min(box.width / 480.0f, box.height / 200.0f), 0.5f, 4.0f);
     const float padding = 20.0f * scale;
     const CornerRadii radii = CornerRadii::All(10.0f * scale);
-    const DeviceRect area{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
-                          static_cast<float>(box.height)};
+    const Rect area{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+                    static_cast<float>(box.height)};
     FillRoundedRect(area, radii, Color::FromRgba8(0x16, 0x14, 0x1f, 0xf2));
     DrawBorder(area, radii, BoxBorder::All(std::max(1.0f, 2.0f * scale), Color::FromRgba8(0xd9, 0xa4, 0x41)));
 

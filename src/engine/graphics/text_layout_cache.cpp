@@ -85,8 +85,8 @@ TextMetrics TextLayoutCache::Draw(std::string_view text, const TextStyle& style,
     if (raster.texture.Valid()) {
         const float left = static_cast<float>(RoundToInt(x) + raster.offsetX);
         const float top = static_cast<float>(RoundToInt(y) + raster.offsetY);
-        canvas_.DrawTexture(raster.texture, DeviceRect{left, top, static_cast<float>(raster.texture.Width()),
-                                                       static_cast<float>(raster.texture.Height())});
+        canvas_.DrawTexture(raster.texture, Rect{left, top, static_cast<float>(raster.texture.Width()),
+                                                 static_cast<float>(raster.texture.Height())});
     }
     return raster.metrics;
 }

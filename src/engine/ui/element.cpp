@@ -344,7 +344,7 @@ void ElementCore::MarkSubtreeStyleDirty() {
 // geometry
 
 Rect ElementCore::LayoutBox() const {
-    const LayoutRect& box = node_.Layout();
+    const Rect& box = node_.Layout();
     return {box.x, box.y, box.width, box.height};
 }
 

@@ -5,24 +5,10 @@
 // The toolkit has no rotation: an element is moved by its layout box, its paint-time translation and
 // scaled about its centre, so every transform is a scale per axis followed by a translation.
 
+#include "engine/core/rect.h"
 #include "engine/core/vector.h"
 
 namespace Velmo::Engine {
-
-struct Rect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-
-    constexpr float Right() const { return x + width; }
-    constexpr float Bottom() const { return y + height; }
-    // Half-open, so neighbouring boxes never both contain a point on their shared edge.
-    constexpr bool Contains(Vector2 p) const {
-        return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
-    }
-    constexpr bool operator==(const Rect&) const = default;
-};
 
 struct Transform2D {
     Vector2 scale{1.0f, 1.0f};

@@ -119,9 +119,8 @@ MeasuredSize FlexLayoutEngine::MeasureLeaf(const LayoutNode& node, const BoxRequ
     return {size[0], size[1]};
 }
 
-void FlexLayoutEngine::Place(LayoutNode& node, const LayoutRect& box) {
-    const LayoutRect safe{SafePosition(box.x), SafePosition(box.y), SafeSize(box.width),
-                          SafeSize(box.height)};
+void FlexLayoutEngine::Place(LayoutNode& node, const Rect& box) {
+    const Rect safe{SafePosition(box.x), SafePosition(box.y), SafeSize(box.width), SafeSize(box.height)};
     if (node.layout_ == safe) return;
     node.layout_ = safe;
     node.hasNewLayout_ = true;

@@ -23,7 +23,7 @@ public:
     static MeasuredSize Compute(LayoutNode& node, const BoxRequest& request, bool perform);
 
     // Sets the node's box relative to its parent's border box, flagging a change.
-    static void Place(LayoutNode& node, const LayoutRect& box);
+    static void Place(LayoutNode& node, const Rect& box);
     // Gives the subtree zero boxes, for `display: none`.
     static void Hide(LayoutNode& node);
 

@@ -12,19 +12,12 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/rect.h"
 #include "engine/ui/style.h"
 
 namespace Velmo::Engine {
 
 struct BoxRequest;
-
-struct LayoutRect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-    constexpr bool operator==(const LayoutRect&) const = default;
-};
 
 // How a measure function must treat an available size: Undefined (measure freely; the size is NaN),
 // Exactly (the answer is that size) or AtMost (no larger than it).
@@ -67,7 +60,7 @@ public:
     bool IsDirty() const { return dirty_; }
 
     // The border box after the last layout, relative to the parent's border box (before any scale).
-    const LayoutRect& Layout() const { return layout_; }
+    const Rect& Layout() const { return layout_; }
     // Set when a layout moved or resized the node; the caller clears it after handling the change.
     bool HasNewLayout() const { return hasNewLayout_; }
     void ClearNewLayout() { hasNewLayout_ = false; }
@@ -119,7 +112,7 @@ private:
     bool dirty_ = true;
     bool hasNewLayout_ = true;
     Cache cache_;
-    LayoutRect layout_;
+    Rect layout_;
     LayoutNode* parent_ = nullptr;
     MeasureFunction measure_;
 };

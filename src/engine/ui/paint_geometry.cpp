@@ -43,7 +43,7 @@ Rect ContentBox(const Element& element) {
                  Resolve(padding[2], basis), Resolve(padding[3], basis));
 }
 
-DeviceRect ToDevice(const Transform2D& world, Rect local, float deviceScale) {
+Rect ToDevice(const Transform2D& world, Rect local, float deviceScale) {
     const Rect r = world.Apply(local);
     // A mirrored axis gives a negative size; the box is the same one, measured from its other edge.
     const float x = r.width < 0.0f ? r.x + r.width : r.x;

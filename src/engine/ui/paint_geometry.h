@@ -16,7 +16,7 @@ Rect PaddingBox(const Element& element);
 Rect ContentBox(const Element& element);
 
 // A local rectangle in device pixels.
-DeviceRect ToDevice(const Transform2D& world, Rect local, float deviceScale);
+Rect ToDevice(const Transform2D& world, Rect local, float deviceScale);
 
 // The larger of the transform's two scales, unsigned: what text and pictures are rasterised at.
 float RasterScale(const Transform2D& world);

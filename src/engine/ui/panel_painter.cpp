@@ -205,7 +205,7 @@ void PanelPainter::PaintElement(Frame& frame, Element& element, const Transform2
     const bool clips = style.overflow == Overflow::Hidden;
     bool inside = true;
     if (clips) {
-        const DeviceRect box = ToDevice(world, PaddingBox(element), frame.scale);
+        const Rect box = ToDevice(world, PaddingBox(element), frame.scale);
         const PixelRect clip = Intersect(SnapToPixels(box), frame.clips.back());
         inside = !clip.Empty();
         if (inside) {
@@ -232,7 +232,7 @@ void PanelPainter::PaintElement(Frame& frame, Element& element, const Transform2
 
 void PanelPainter::PaintBackground(Frame& frame, Element& element, const Transform2D& world) {
     const ComputedStyle& style = element.Style();
-    const DeviceRect box = ToDevice(world, BorderBox(element), frame.scale);
+    const Rect box = ToDevice(world, BorderBox(element), frame.scale);
     const CornerRadii radii = DeviceRadii(style, world, frame.scale);
     if (style.backgroundColor.a > 0.0f) {
         if (radii.IsZero()) {
@@ -249,7 +249,7 @@ void PanelPainter::PaintBackground(Frame& frame, Element& element, const Transfo
             const Rect border = BorderBox(element);
             const Image::Placement placement =
                 Fit(style.backgroundFit, *natural, border.width, border.height);
-            const DeviceRect destination = ToDevice(world, placement.destination, frame.scale);
+            const Rect destination = ToDevice(world, placement.destination, frame.scale);
             // The whole picture's size on screen, of which the source part shows.
             const Vector2 full{destination.width / placement.source.width,
                                destination.height / placement.source.height};
@@ -284,7 +284,7 @@ void PanelPainter::PaintImageElement(Frame& frame, Element& element, const Trans
     Image::Placement placement = image.Place(content.width, content.height);
     placement.destination.x += content.x;
     placement.destination.y += content.y;
-    const DeviceRect destination = ToDevice(world, placement.destination, frame.scale);
+    const Rect destination = ToDevice(world, placement.destination, frame.scale);
     // The whole picture's size on screen, of which the source part shows.
     const Vector2 full{destination.width / placement.source.width,
                        destination.height / placement.source.height};

@@ -130,7 +130,7 @@ void PanelPainter::PaintText(Frame& frame, Element& element, const Transform2D& 
 
     const float fx = std::abs(world.scale.x) / raster;
     const float fy = std::abs(world.scale.y) / raster;
-    const DeviceRect box = ToDevice(world, content, frame.scale);
+    const Rect box = ToDevice(world, content, frame.scale);
     float x = box.x;
     // A wrapped paragraph is aligned by Pango inside the wrap width, which is the box's.
     if (!wraps) x += (box.width - drawn.metrics.width * fx) * AlignFactor(style.textAlign);
@@ -158,7 +158,7 @@ void PanelPainter::PaintTextField(Frame& frame, TextFieldBase& field, const Tran
     const float caretX = focused ? field.CaretX(field.Caret()) : 0.0f;
     const float shift = std::max(0.0f, caretX + caretWidth - content.width);
 
-    const DeviceRect clip = ToDevice(world, PaddingBox(field), frame.scale);
+    const Rect clip = ToDevice(world, PaddingBox(field), frame.scale);
     canvas_.PushClip(clip);
     if (focused && field.HasSelection()) {
         const float from = field.CaretX(field.SelectionStart()) - shift;
@@ -172,7 +172,7 @@ void PanelPainter::PaintTextField(Frame& frame, TextFieldBase& field, const Tran
         if (drawn.texture.Valid()) {
             const float fx = std::abs(world.scale.x) / raster;
             const float fy = std::abs(world.scale.y) / raster;
-            const DeviceRect origin = ToDevice(world, {content.x - shift, lineTop, 0.0f, 0.0f}, frame.scale);
+            const Rect origin = ToDevice(world, {content.x - shift, lineTop, 0.0f, 0.0f}, frame.scale);
             DrawRaster(canvas_, drawn, origin.x, origin.y, fx, fy);
         }
     }
@@ -202,7 +202,7 @@ void PanelPainter::PaintGlyph(Frame& frame, Element& element, const Transform2D&
     if (!drawn.texture.Valid()) return;
     const float fx = std::abs(world.scale.x) / raster;
     const float fy = std::abs(world.scale.y) / raster;
-    const DeviceRect box = ToDevice(world, content, frame.scale);
+    const Rect box = ToDevice(world, content, frame.scale);
     const float x = box.x + (box.width - drawn.metrics.width * fx) * 0.5f;
     const float y = box.y + (box.height - drawn.metrics.height * fy) * 0.5f;
     DrawRaster(canvas_, drawn, x, y, fx, fy);
@@ -216,7 +216,7 @@ void PanelPainter::PaintSliderFill(Frame& frame, Element& tracker, const Transfo
     const float filled = std::clamp(thumb.x + thumb.width * 0.5f - track.x, 0.0f, track.width);
     const Color color = slider.Dragger().Style().backgroundColor;
     if (filled <= 0.0f || color.a <= 0.0f) return;
-    const DeviceRect box = ToDevice(world, {0.0f, 0.0f, filled, track.height}, frame.scale);
+    const Rect box = ToDevice(world, {0.0f, 0.0f, filled, track.height}, frame.scale);
     const CornerRadii radii = DeviceRadii(tracker.Style(), world, frame.scale);
     if (radii.IsZero()) {
         canvas_.FillRect(box, color);

@@ -60,7 +60,7 @@ TEST(FlexFixtureTest, MatchesTheBrowserWithinAPixel) {
         ASSERT_EQ(boxes.size(), order.size()) << name;
         for (std::size_t i = 0; i < order.size(); ++i) {
             const auto& expected = boxes[i].as_array();
-            const LayoutRect& box = order[i]->Layout();
+            const Rect& box = order[i]->Layout();
             const float got[4] = {box.x, box.y, box.width, box.height};
             for (int k = 0; k < 4; ++k) {
                 const float miss = std::fabs(got[k] - AsFloat(expected[k]));

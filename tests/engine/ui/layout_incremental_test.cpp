@@ -86,7 +86,7 @@ TEST(LayoutIncrementalTest, CleanTreeInTheSameSpaceDoesNoWork) {
     Page page;
     CalculateLayout(*page.root, 1600.0f, 900.0f);
     const int calls = page.TotalCalls();
-    const LayoutRect last = page.labels.back()->Layout();
+    const Rect last = page.labels.back()->Layout();
     page.ClearFlags(*page.root);
 
     CalculateLayout(*page.root, 1600.0f, 900.0f);
@@ -104,19 +104,19 @@ TEST(LayoutIncrementalTest, NewSpaceOrStyleLaysOutAgain) {
     int calls = 0;
     rest.SetMeasureFunction(GlyphRows(40, 10.0f, 10.0f, &calls));
     CalculateLayout(root, 300.0f, 100.0f);
-    EXPECT_EQ(rest.Layout(), (LayoutRect{100.0f, 0.0f, 200.0f, 20.0f}));
+    EXPECT_EQ(rest.Layout(), (Rect{100.0f, 0.0f, 200.0f, 20.0f}));
     const int measured = calls;
 
     // Wider, so the text takes one line.
     CalculateLayout(root, 500.0f, 100.0f);
     EXPECT_GT(calls, measured);
-    EXPECT_EQ(rest.Layout(), (LayoutRect{100.0f, 0.0f, 400.0f, 10.0f}));
+    EXPECT_EQ(rest.Layout(), (Rect{100.0f, 0.0f, 400.0f, 10.0f}));
 
     tree.StyleOf(fixed).width = Length::Px(250.0f);
     fixed.MarkDirty();
     CalculateLayout(root, 500.0f, 100.0f);
     EXPECT_EQ(fixed.Layout().width, 250.0f);
-    EXPECT_EQ(rest.Layout(), (LayoutRect{250.0f, 0.0f, 250.0f, 20.0f}));
+    EXPECT_EQ(rest.Layout(), (Rect{250.0f, 0.0f, 250.0f, 20.0f}));
 }
 
 TEST(LayoutIncrementalTest, TreeChangesMarkTheParentDirty) {
@@ -155,14 +155,14 @@ TEST(LayoutIncrementalTest, HiddenSubtreeComesBackWhole) {
     LayoutNode& inner = tree.Add(&panel, "height: 20px");
     LayoutNode& leaf = tree.Add(&inner, "width: 30px; height: 10px; margin-left: 7px");
     CalculateLayout(root, 100.0f, 100.0f);
-    const LayoutRect innerBox = inner.Layout();
-    const LayoutRect leafBox = leaf.Layout();
+    const Rect innerBox = inner.Layout();
+    const Rect leafBox = leaf.Layout();
 
     tree.StyleOf(panel).display = Display::None;
     panel.MarkDirty();
     CalculateLayout(root, 100.0f, 100.0f);
-    EXPECT_EQ(leaf.Layout(), LayoutRect{});
-    EXPECT_EQ(panel.Layout(), LayoutRect{});
+    EXPECT_EQ(leaf.Layout(), Rect{});
+    EXPECT_EQ(panel.Layout(), Rect{});
 
     tree.StyleOf(panel).display = Display::Flex;
     panel.MarkDirty();

@@ -24,7 +24,7 @@ void ExpectSaneBoxes(const LayoutNode& node) {
     while (!pending.empty()) {
         const LayoutNode* current = pending.back();
         pending.pop_back();
-        const LayoutRect& box = current->Layout();
+        const Rect& box = current->Layout();
         ASSERT_TRUE(std::isfinite(box.x) && std::isfinite(box.y)) << box.x << "," << box.y;
         ASSERT_TRUE(std::isfinite(box.width) && box.width >= 0.0f) << box.width;
         ASSERT_TRUE(std::isfinite(box.height) && box.height >= 0.0f) << box.height;
@@ -96,8 +96,8 @@ TEST(LayoutRobustnessTest, EmptySpaceGivesEmptyRoot) {
     LayoutNode& child = tree.Add(&root, "flex-grow: 1");
     CalculateLayout(root, 0.0f, 0.0f);
     // A box is never smaller than its padding.
-    EXPECT_EQ(root.Layout(), (LayoutRect{0.0f, 0.0f, 20.0f, 20.0f}));
-    EXPECT_EQ(child.Layout(), (LayoutRect{10.0f, 10.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(root.Layout(), (Rect{0.0f, 0.0f, 20.0f, 20.0f}));
+    EXPECT_EQ(child.Layout(), (Rect{10.0f, 10.0f, 0.0f, 0.0f}));
 }
 
 // Two thousand levels under the sanitisers' default stack, in both directions, with text at the bottom.
