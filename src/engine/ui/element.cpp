@@ -182,6 +182,14 @@ void ElementCore::ForEach(const std::function<void(Element&)>& visit) {
     for (const auto& child : children_) child->ForEach(visit);
 }
 
+Element* ElementCore::FindFirst(const std::function<bool(Element&)>& accept) {
+    if (accept(Self())) return &Self();
+    for (const auto& child : children_) {
+        if (Element* found = child->FindFirst(accept)) return found;
+    }
+    return nullptr;
+}
+
 void ElementCore::AttachSubtree(Panel* panel) {
     panel_ = panel;
     for (const auto& task : tasks_) panel->RegisterTask(task);

@@ -117,6 +117,8 @@ public:
     std::vector<T*> QueryAll(std::string_view className = {});
     // Walks the subtree in tree order, the element itself first.
     void ForEach(const std::function<void(Element&)>& visit);
+    // The first element of the subtree, in that order, that the test accepts; null when none does.
+    Element* FindFirst(const std::function<bool(Element&)>& accept);
 
     // A deep copy of the subtree: kinds, names, classes, styles, texts and values; no handlers, no timers.
     std::unique_ptr<Element> Clone() const;
@@ -310,36 +312,15 @@ T& ElementCore::Insert(std::size_t index, std::unique_ptr<T> child) {
 
 template <typename T>
 T* ElementCore::Q(std::string_view name) {
-    T* found = nullptr;
-    std::function<bool(Element&)> visit = [&](Element& e) {
-        if (auto* typed = dynamic_cast<T*>(&e); typed && (name.empty() || e.Name() == name)) {
-            found = typed;
-            return true;
-        }
-        for (const auto& child : e.Children()) {
-            if (visit(*child)) return true;
-        }
-        return false;
-    };
-    visit(Self());
-    return found;
+    return dynamic_cast<T*>(FindFirst([name](Element& e) {
+        return dynamic_cast<T*>(&e) != nullptr && (name.empty() || e.Name() == name);
+    }));
 }
 
 template <typename T>
 T* ElementCore::QClass(std::string_view className) {
-    T* found = nullptr;
-    std::function<bool(Element&)> visit = [&](Element& e) {
-        if (auto* typed = dynamic_cast<T*>(&e); typed && e.HasClass(className)) {
-            found = typed;
-            return true;
-        }
-        for (const auto& child : e.Children()) {
-            if (visit(*child)) return true;
-        }
-        return false;
-    };
-    visit(Self());
-    return found;
+    return dynamic_cast<T*>(FindFirst(
+        [className](Element& e) { return dynamic_cast<T*>(&e) != nullptr && e.HasClass(className); }));
 }
 
 template <typename T>
