@@ -27,6 +27,22 @@ bool LayoutDiffers(const ComputedStyle& a, const ComputedStyle& b) {
 
 }  // namespace
 
+namespace {
+
+// A layer over the whole panel that lets the pointer through where none of its children takes it.
+Element& AddFillingLayer(Element& frame, std::string_view name) {
+    return frame.Add(std::make_unique<Element>())
+        .Name(std::string(name))
+        .Absolute()
+        .Left(0)
+        .Top(0)
+        .Width(Length::Percent(100))
+        .Height(Length::Percent(100))
+        .Picking(PickingMode::Ignore);
+}
+
+}  // namespace
+
 Panel::Panel()
     : frame_(std::make_unique<Element>()),
       defaultMeasurer_(std::make_unique<SimpleTextMeasurer>()),
@@ -34,22 +50,8 @@ Panel::Panel()
     frame_->SetName("panel-frame");
     frame_->Picking(PickingMode::Ignore);
     frame_->AttachSubtree(this);
-    root_ = &frame_->Add(std::make_unique<Element>())
-                 .Name("root")
-                 .Absolute()
-                 .Left(0)
-                 .Top(0)
-                 .Width(Length::Percent(100))
-                 .Height(Length::Percent(100))
-                 .Picking(PickingMode::Ignore);
-    topLayer_ = &frame_->Add(std::make_unique<Element>())
-                     .Name("top-layer")
-                     .Absolute()
-                     .Left(0)
-                     .Top(0)
-                     .Width(Length::Percent(100))
-                     .Height(Length::Percent(100))
-                     .Picking(PickingMode::Ignore);
+    root_ = &AddFillingLayer(*frame_, "root");
+    topLayer_ = &AddFillingLayer(*frame_, "top-layer");
     SetWindowSize(kReferenceWidth, kReferenceHeight);
 }
 
