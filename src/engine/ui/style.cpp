@@ -359,4 +359,17 @@ void InheritFrom(ComputedStyle& style, const ComputedStyle& parent) {
     style.textShadow = parent.textShadow;
 }
 
+bool LayoutDiffers(const ComputedStyle& a, const ComputedStyle& b) {
+    return a.display != b.display || a.position != b.position || a.flexDirection != b.flexDirection ||
+           a.flexWrap != b.flexWrap || a.flexGrow != b.flexGrow || a.flexShrink != b.flexShrink ||
+           a.flexBasis != b.flexBasis || a.justifyContent != b.justifyContent ||
+           a.alignItems != b.alignItems || a.alignSelf != b.alignSelf || a.alignContent != b.alignContent ||
+           a.width != b.width || a.height != b.height || a.minWidth != b.minWidth ||
+           a.minHeight != b.minHeight || a.maxWidth != b.maxWidth || a.maxHeight != b.maxHeight ||
+           a.margin != b.margin || a.padding != b.padding || a.borderWidth != b.borderWidth ||
+           a.offset != b.offset || a.fontFamily != b.fontFamily || a.fontSize != b.fontSize ||
+           a.fontWeight != b.fontWeight || a.fontStyle != b.fontStyle || a.letterSpacing != b.letterSpacing ||
+           a.whiteSpace != b.whiteSpace;
+}
+
 }  // namespace Velmo::Engine

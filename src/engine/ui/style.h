@@ -239,5 +239,7 @@ void ApplyDeclaration(ComputedStyle& style, StyleProperty property, const StyleV
 void InheritFrom(ComputedStyle& style, const ComputedStyle& parent);
 // Whether a change of the property can move or resize anything (as opposed to repainting only).
 bool AffectsLayout(StyleProperty property);
+// Whether two computed styles differ in a value that AffectsLayout, so layout must run again.
+bool LayoutDiffers(const ComputedStyle& a, const ComputedStyle& b);
 
 }  // namespace Velmo::Engine
