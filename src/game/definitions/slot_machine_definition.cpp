@@ -136,7 +136,7 @@ void CheckSlotMachine(const SlotMachineDefinition& machine, DefinitionIssues& is
         const SlotRewardEntry& entry = machine.entries[i];
         const auto where = root.At("entries").Index(i);
         CheckMetaReward(entry.reward, issues, where.At("reward"));
-        issues.InRange(where.At("weight"), entry.weight, 0.0f, std::numeric_limits<float>::max());
+        if (!(entry.weight >= 0.0f)) issues.Add(where.At("weight"), "a weight cannot be negative");
         soulEssence = soulEssence || entry.reward.rewardType == MetaRewardType::SoulEssence;
     }
     if (machine.entries.empty()) {
