@@ -54,7 +54,8 @@ void CheckMission(const MissionDefinition& mission, const MissionList& list, Def
     CheckRewardBundle(mission.rewards, issues, where.At("rewards"));
 }
 
-// Story missions that can never unlock because their prerequisites lead back to themselves. Prerequisites
+// Story missions that can never unlock because their prerequisites, followed back, run in a circle: the
+// missions on it and every one waiting on them. Prerequisites
 // that name no story mission are reported on their own and left out here.
 std::set<std::string> MissionsWaitingOnThemselves(const std::vector<MissionDefinition>& story) {
     std::map<std::string, std::vector<std::string>> waitsFor;
@@ -96,7 +97,7 @@ void CheckPrerequisites(const std::vector<MissionDefinition>& story, DefinitionI
             if (storyIds.count(id) == 0) issues.Add(where.Index(j), "names no story mission of this board");
         }
         if (stuck.count(mission.MissionId()) != 0) {
-            issues.Add(where, "waits, directly or through others, on itself, so it never unlocks");
+            issues.Add(where, "never unlocks: its chain of prerequisites runs in a circle");
         }
     }
 }

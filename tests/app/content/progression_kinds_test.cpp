@@ -112,7 +112,8 @@ TEST_F(ProgressionKindsTest, ReportsEveryProblemOfEveryKindAtOnce) {
            "prerequisites":["s2"]},
           {"missionId":"s2","category":"Story","objectiveType":"DefeatBosses","prerequisites":["s1","daily_a"," "]},
           {"missionId":"s3","category":"Story","objectiveType":"ReachPlayerLevel","requiredAmount":1,
-           "targetId":"bruxa","prerequisites":["s3"]}],
+           "targetId":"bruxa","prerequisites":["s3"]},
+          {"missionId":"s4","category":"Story","objectiveType":"WinRifts","prerequisites":["s1"]}],
         "dailyPool":[
           {"missionId":"daily_a","category":"Daily","objectiveType":"SpinSlots","targetId":"ferreiro",
            "requiredAmount":0},
@@ -190,19 +191,19 @@ TEST_F(ProgressionKindsTest, ReportsEveryProblemOfEveryKindAtOnce) {
             "content/definitions/mission_board.json: $.monthlyPool: holds 0 missions, fewer than the 6 a "
             "period "
             "offers",
-            "content/definitions/mission_board.json: $.storyMissions[0].prerequisites: waits, directly or "
-            "through "
-            "others, on itself, so it never unlocks",
+            "content/definitions/mission_board.json: $.storyMissions[0].prerequisites: never unlocks: its "
+            "chain of prerequisites runs in a circle",
             "content/definitions/mission_board.json: $.storyMissions[1].prerequisites[1]: names no story "
             "mission of "
             "this board",
             "content/definitions/mission_board.json: $.storyMissions[1].prerequisites[2]: is blank",
-            "content/definitions/mission_board.json: $.storyMissions[1].prerequisites: waits, directly or "
-            "through "
-            "others, on itself, so it never unlocks",
-            "content/definitions/mission_board.json: $.storyMissions[2].prerequisites: waits, directly or "
-            "through "
-            "others, on itself, so it never unlocks",
+            "content/definitions/mission_board.json: $.storyMissions[1].prerequisites: never unlocks: its "
+            "chain of prerequisites runs in a circle",
+            "content/definitions/mission_board.json: $.storyMissions[2].prerequisites: never unlocks: its "
+            "chain of prerequisites runs in a circle",
+            "content/definitions/mission_board.json: $.storyMissions[3].prerequisites: never unlocks: its "
+            "chain "
+            "of prerequisites runs in a circle",
             "content/definitions/mission_board.json: $.xpGrowthPerLevel: out of range (0 to 2147483647)",
             "content/definitions/mission_board.json: $.missionLevelMilestones[0].level: out of range (2 to "
             "2147483647)",
