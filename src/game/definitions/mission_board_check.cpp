@@ -55,9 +55,9 @@ void CheckMission(const MissionDefinition& mission, const MissionList& list, Def
 }
 
 // Story missions that can never unlock because their prerequisites, followed back, run in a circle: the
-// missions on it and every one waiting on them. Prerequisites
-// that name no story mission are reported on their own and left out here.
-std::set<std::string> MissionsWaitingOnThemselves(const std::vector<MissionDefinition>& story) {
+// missions on it and every one waiting on them. Prerequisites that name no story mission are reported on
+// their own and left out here.
+std::set<std::string> MissionsBehindACircle(const std::vector<MissionDefinition>& story) {
     std::map<std::string, std::vector<std::string>> waitsFor;
     for (const MissionDefinition& mission : story) {
         if (mission.MissionId().empty()) continue;
@@ -86,7 +86,7 @@ void CheckPrerequisites(const std::vector<MissionDefinition>& story, DefinitionI
                         const Place& storyPlace) {
     std::set<std::string> storyIds;
     for (const MissionDefinition& mission : story) storyIds.insert(mission.MissionId());
-    const std::set<std::string> stuck = MissionsWaitingOnThemselves(story);
+    const std::set<std::string> stuck = MissionsBehindACircle(story);
     for (std::size_t i = 0; i < story.size(); ++i) {
         const MissionDefinition& mission = story[i];
         const Place where = storyPlace.Index(i).At("prerequisites");
