@@ -1,8 +1,12 @@
 #include "app/content/game_definition_kinds.h"
 
+#include "game/definitions/battle_pass_definition.h"
 #include "game/definitions/character_class_data.h"
 #include "game/definitions/item_data.h"
+#include "game/definitions/mission_board_definition.h"
+#include "game/definitions/player_rank_definition.h"
 #include "game/definitions/shop_catalog_data.h"
+#include "game/definitions/slot_machine_definition.h"
 
 namespace Velmo::App {
 
@@ -11,6 +15,11 @@ DefinitionKinds GameDefinitionKinds() {
     kinds.Folder("hero", "heroes", &UI::CharacterClassData::classId, UI::CheckCharacterClass);
     kinds.Folder("item", "items", &RPG::ItemData::itemId, RPG::CheckItem);
     kinds.File("shop", "shop.json", RPG::CheckShopCatalog);
+    kinds.File("mission board", "mission_board.json", RPG::CheckMissionBoard);
+    kinds.File("battle pass", "battle_pass.json", RPG::CheckBattlePass);
+    kinds.File("slot machine", "slot_machine.json", RPG::CheckSlotMachine);
+    // Optional: without the file the built-in ranks apply.
+    kinds.File("player ranks", "player_ranks.json", RPG::CheckPlayerRanks);
     return kinds;
 }
 

@@ -113,4 +113,9 @@ private:
     mutable std::shared_ptr<const BattlePassCurve> curve_;
 };
 
+// The checks a designer's season must pass: an id and a name, a curve base of at least 1, tiers of distinct
+// levels from 1 on that each pay something on one track or the other, valid rewards everywhere, and a
+// reward generator whose pools hold non-negative weights and amount ranges that are not upside down.
+void CheckBattlePass(const BattlePassDefinition& pass, DefinitionIssues& issues);
+
 }  // namespace Velmo::RPG

@@ -93,4 +93,11 @@ struct MissionBoardDefinition {
     const RewardBundle* GetMissionLevelMilestoneRewards(std::int32_t reachedLevel) const;
 };
 
+// The checks a designer's board must pass: mission ids unique across the board, each mission in the list
+// of its own category with an objective, a sensible amount and a hero filter only where its objective names
+// a hero; story prerequisites that name story missions of the board and never wait on themselves; pools at
+// least as large as the missions a period offers; the curve's ranges; and milestones of distinct levels from
+// 2 on that pay something.
+void CheckMissionBoard(const MissionBoardDefinition& board, DefinitionIssues& issues);
+
 }  // namespace Velmo::RPG

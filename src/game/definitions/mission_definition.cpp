@@ -9,7 +9,7 @@ std::string MissionDefinition::MissionId() const { return NormalizedId(missionId
 
 std::string MissionDefinition::DisplayName() const { return TrimmedOr(displayName, "MISSÃO"); }
 
-std::string MissionDefinition::TargetId() const { return NormalizedId(targetId); }
+std::string MissionDefinition::TargetId() const { return targetId.Id(); }
 
 std::vector<std::string> MissionDefinition::Prerequisites() const {
     std::vector<std::string> ids;

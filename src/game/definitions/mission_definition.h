@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/asset.h"
 #include "engine/core/record_fields.h"
 #include "game/definitions/mission_category.h"
 #include "game/definitions/mission_objective_type.h"
@@ -21,13 +22,14 @@ struct MissionDefinition {
     std::string missionId = "mission_new";
     std::string displayName = "Nova Missão";
     std::string description = "Descrição da missão.";
-    std::string icon;  // content path of the picture; empty for none
+    Engine::AssetPath icon;
     MissionCategory category = MissionCategory::Daily;
     std::int32_t sortOrder = 0;
     MissionObjectiveType objectiveType = MissionObjectiveType::DefeatEnemies;
     std::int32_t requiredAmount = 1;
-    // Optional filter, for example a hero id; empty accepts any target.
-    std::string targetId;
+    // Optional filter: the hero whose actions count (every event that carries a target names the active
+    // hero); empty accepts any target.
+    DefinitionRef<UI::CharacterClassData> targetId;
     // Ids of the story missions that must be completed first.
     std::vector<std::string> prerequisites;
     bool hiddenUntilUnlocked = true;
@@ -51,7 +53,7 @@ struct MissionDefinition {
     // Trimmed; "MISSÃO" when blank.
     std::string DisplayName() const;
     const std::string& Description() const { return description; }
-    const std::string& Icon() const { return icon; }
+    const Engine::AssetPath& Icon() const { return icon; }
     MissionCategory Category() const { return category; }
     std::int32_t SortOrder() const { return sortOrder < 0 ? 0 : sortOrder; }
     MissionObjectiveType ObjectiveType() const { return objectiveType; }

@@ -59,6 +59,27 @@ bool UsesHighestValue(MissionObjectiveType objective) {
            objective == MissionObjectiveType::ReachPlayerLevel;
 }
 
+bool ReportsHeroTarget(MissionObjectiveType objective) {
+    using O = MissionObjectiveType;
+    switch (objective) {
+        case O::EarnGold:
+        case O::SpendGold:
+        case O::EarnBattlePassExperience:
+        case O::BuySlotTickets:
+        case O::SpinSlots:
+        case O::HitSlotJackpot:
+        case O::EarnSoulEssence:
+        case O::EarnSkillFragments:
+        case O::PerformGacha:
+        case O::UnlockCharacter:
+        case O::CollectBattlePassReward:
+        case O::None:
+            return false;
+        default:
+            return true;
+    }
+}
+
 std::string ObjectiveDisplayText(MissionObjectiveType objective, std::int32_t requiredAmount) {
     const std::int32_t amount = std::max<std::int32_t>(1, requiredAmount);
     const auto index = static_cast<std::int32_t>(objective);

@@ -51,6 +51,10 @@ enum class MissionObjectiveType : std::int32_t {
 // True for ReachPowerLevel and ReachPlayerLevel, whose progress is the highest value reported.
 bool UsesHighestValue(MissionObjectiveType objective);
 
+// True for the objectives whose progress is reported with the active hero as its target, so a mission of
+// them may be filtered by hero; the others (gold, the pass, slots, summons) carry no target.
+bool ReportsHeroTarget(MissionObjectiveType objective);
+
 // The card's sentence for the required amount (read as at least 1). None, and any value outside the
 // list, gives "Progresso " and the amount.
 std::string ObjectiveDisplayText(MissionObjectiveType objective, std::int32_t requiredAmount);

@@ -1,6 +1,7 @@
 #include "game/definitions/player_rank_definition.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Velmo::RPG {
@@ -111,6 +112,34 @@ std::optional<PlayerRankTier> GetRankUp(const PlayerRankDefinition* definition, 
     PlayerRankTier after = GetPlayerRankForLevel(definition, newLevel);
     if (after.minLevel > before.minLevel) return after;
     return std::nullopt;
+}
+
+void CheckPlayerRanks(const PlayerRankDefinition& ranks, DefinitionIssues& issues) {
+    const auto root = DefinitionIssues::Root();
+    if (ranks.tiers.empty()) {
+        issues.Add(root.At("tiers"),
+                   "a rank definition needs tiers; without the file the built-in ranks apply");
+    }
+    std::int32_t previous = 0;
+    for (std::size_t i = 0; i < ranks.tiers.size(); ++i) {
+        const PlayerRankTier& tier = ranks.tiers[i];
+        const auto where = root.At("tiers").Index(i);
+        if (issues.InRange(where.At("minLevel"), tier.minLevel, 1,
+                           std::numeric_limits<std::int32_t>::max())) {
+            if (i == 0 && tier.minLevel != 1) {
+                issues.Add(where.At("minLevel"), "the first tier must start at level 1");
+            } else if (i > 0 && tier.minLevel <= previous) {
+                issues.Add(where.At("minLevel"), "not above the previous tier's minimum level");
+            }
+            previous = std::max(previous, tier.minLevel);
+        }
+        issues.NotBlank(where.At("displayName"), tier.displayName);
+        const auto accent = where.At("accent");
+        issues.InRange(accent.At("r"), tier.accent.r, 0.0f, 1.0f);
+        issues.InRange(accent.At("g"), tier.accent.g, 0.0f, 1.0f);
+        issues.InRange(accent.At("b"), tier.accent.b, 0.0f, 1.0f);
+        issues.InRange(accent.At("a"), tier.accent.a, 0.0f, 1.0f);
+    }
 }
 
 }  // namespace Velmo::RPG

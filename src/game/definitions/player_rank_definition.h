@@ -11,6 +11,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/record_fields.h"
+#include "game/definitions/definition_checks.h"
 #include "game/definitions/player_rank_tier.h"
 
 namespace Velmo::RPG {
@@ -50,5 +51,9 @@ std::int32_t GetNextPlayerRankLevel(const PlayerRankDefinition* definition, std:
 // old.
 std::optional<PlayerRankTier> GetRankUp(const PlayerRankDefinition* definition, std::int32_t oldLevel,
                                         std::int32_t newLevel);
+
+// The checks a designer's ranks must pass: at least one tier, the first from level 1 (below it the built-in
+// ranks would show), minimum levels strictly ascending, a title for each, and accent channels within 0..1.
+void CheckPlayerRanks(const PlayerRankDefinition& ranks, DefinitionIssues& issues);
 
 }  // namespace Velmo::RPG

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/asset.h"
 #include "engine/core/color.h"
 #include "engine/core/record_fields.h"
 
@@ -15,7 +16,7 @@ struct PlayerRankTier {
     std::int32_t minLevel = 1;
     std::string displayName = "DESPERTO I";
     std::string shortName = "D-I";
-    std::string icon;  // content path of the picture; empty for none
+    Engine::AssetPath icon;
     Engine::Color accent{0.91f, 0.70f, 0.30f, 1.0f};
 
     static constexpr auto Fields() {

@@ -1,6 +1,7 @@
 #include "game/definitions/slot_machine_definition.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/random.h"
 #include "game/definitions/definition_text.h"
@@ -101,6 +102,48 @@ const SlotRewardEntry* SlotMachineDefinition::Roll(bool forceSoulEssence) const 
     }
     // Rounding can leave the draw above the final sum.
     return last;
+}
+
+void CheckSlotMachine(const SlotMachineDefinition& machine, DefinitionIssues& issues) {
+    constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+    const auto root = DefinitionIssues::Root();
+    issues.NotBlank(root.At("displayName"), machine.displayName);
+    issues.InRange(root.At("ticketGoldPrice"), machine.ticketGoldPrice, 1, kInt32Max);
+    issues.InRange(root.At("soulEssencePitySpins"), machine.soulEssencePitySpins, 1, kInt32Max);
+    struct Range {
+        const char* field;
+        float value;
+        float low;
+        float high;
+    };
+    const Range ranges[] = {
+        {"spinDuration", machine.spinDuration, 1.0f, 5.0f},
+        {"reelStopStagger", machine.reelStopStagger, 0.05f, 0.75f},
+        {"reelTickInterval", machine.reelTickInterval, 0.025f, 0.2f},
+        {"resultHoldDuration", machine.resultHoldDuration, 0.25f, 3.0f},
+        {"juiceIntensity", machine.juiceIntensity, 0.25f, 2.0f},
+        {"reelLockPunchDuration", machine.reelLockPunchDuration, 0.04f, 0.3f},
+        {"anticipationStrength", machine.anticipationStrength, 0.0f, 1.0f},
+    };
+    for (const Range& range : ranges)
+        issues.InRange(root.At(range.field), range.value, range.low, range.high);
+    issues.InRange(root.At("jackpotPulseCount"), machine.jackpotPulseCount, 1, 10);
+    issues.InRange(root.At("jackpotBurstParticles"), machine.jackpotBurstParticles, 4, 48);
+    issues.InRange(root.At("normalBurstParticles"), machine.normalBurstParticles, 2, 24);
+
+    bool soulEssence = false;
+    for (std::size_t i = 0; i < machine.entries.size(); ++i) {
+        const SlotRewardEntry& entry = machine.entries[i];
+        const auto where = root.At("entries").Index(i);
+        CheckMetaReward(entry.reward, issues, where.At("reward"));
+        if (!(entry.weight >= 0.0f)) issues.Add(where.At("weight"), "a weight cannot be negative");
+        soulEssence = soulEssence || entry.reward.rewardType == MetaRewardType::SoulEssence;
+    }
+    if (machine.entries.empty()) {
+        issues.Add(root.At("entries"), "the pool has no prize");
+    } else if (!soulEssence) {
+        issues.Add(root.At("entries"), "the pool needs a soul-essence prize for the pity rule to pay");
+    }
 }
 
 }  // namespace Velmo::RPG

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/record_fields.h"
+#include "game/definitions/definition_checks.h"
 #include "game/definitions/slot_reward_entry.h"
 
 namespace Velmo::RPG {
@@ -96,5 +97,10 @@ struct SlotMachineDefinition {
     // The soul-essence entry of the smallest amount (amounts below 1 count as 1), the first of equals.
     const SlotRewardEntry* GetGuaranteedSoulEssenceEntry() const;
 };
+
+// The checks a designer's machine must pass: a name, a ticket price and pity length of at least 1, the
+// animation's numbers within the ranges the getters hold them to, and a pool of valid prizes with weights
+// that are not negative, among them a soul-essence prize, without which every spin is refused.
+void CheckSlotMachine(const SlotMachineDefinition& machine, DefinitionIssues& issues);
 
 }  // namespace Velmo::RPG

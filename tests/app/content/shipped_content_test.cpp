@@ -7,9 +7,13 @@
 
 #include "app/content/content_loader.h"
 #include "app/content/game_definition_kinds.h"
+#include "game/definitions/battle_pass_definition.h"
 #include "game/definitions/character_class_data.h"
 #include "game/definitions/item_data.h"
+#include "game/definitions/mission_board_definition.h"
+#include "game/definitions/mission_rotation.h"
 #include "game/definitions/shop_catalog_data.h"
+#include "game/definitions/slot_machine_definition.h"
 
 namespace Velmo::App {
 namespace {
@@ -46,6 +50,50 @@ TEST(ShippedContent, LoadsCleanWithAPotionAnItemForEverySlotAndAStockedShop) {
     EXPECT_FALSE(shop->entries.empty());
     for (const RPG::ShopCatalogEntry& entry : shop->entries)
         EXPECT_NE(entry.item.Get(), nullptr) << entry.item.Id();
+}
+
+// Every reward names what it pays and, for items and heroes, is bound to a loaded one.
+void ExpectPays(const RPG::RewardBundle& bundle, const std::string& where) {
+    EXPECT_TRUE(bundle.IsConfigured()) << where;
+    for (const RPG::MetaReward& reward : bundle.Rewards()) EXPECT_TRUE(reward.IsConfigured()) << where;
+}
+
+TEST(ShippedContent, OffersAStoryToStartWithFullRotationsASeasonAndASlotWithItsPity) {
+    const ContentLoad load = LoadContent(ShippedContent(), GameDefinitionKinds());
+    ASSERT_TRUE(load.Ok());
+
+    const auto* board = load.database.Single<RPG::MissionBoardDefinition>();
+    ASSERT_NE(board, nullptr);
+    bool opening = false;
+    for (const RPG::MissionDefinition& mission : board->StoryMissions()) {
+        opening = opening || (mission.Prerequisites().empty() && !mission.HiddenUntilUnlocked());
+        ExpectPays(mission.Rewards(), mission.MissionId());
+    }
+    EXPECT_TRUE(opening) << "a new player sees a first story mission";
+    for (const RPG::MissionCategory category :
+         {RPG::MissionCategory::Daily, RPG::MissionCategory::Weekly, RPG::MissionCategory::MonthlyPass}) {
+        const auto candidates = RPG::GetConfiguredMissions(board->GetPool(category), category);
+        // More candidates than places, so the offer changes from one period to the next.
+        EXPECT_GT(candidates.size(), static_cast<std::size_t>(board->GetActiveCount(category)));
+        for (const RPG::MissionDefinition* mission : candidates)
+            ExpectPays(mission->Rewards(), mission->MissionId());
+    }
+    EXPECT_FALSE(board->MissionLevelMilestones().empty());
+
+    const auto* pass = load.database.Single<RPG::BattlePassDefinition>();
+    ASSERT_NE(pass, nullptr);
+    EXPECT_EQ(pass->SeasonId(), "season_001");
+    for (const RPG::BattlePassTier& tier : pass->Tiers()) {
+        ExpectPays(tier.BasicRewards(), "basic tier " + std::to_string(tier.Level()));
+        ExpectPays(tier.AdvancedRewards(), "advanced tier " + std::to_string(tier.Level()));
+    }
+    ExpectPays(pass->RepeatingBasicRewards(), "repeating basic");
+    ExpectPays(pass->RepeatingAdvancedRewards(), "repeating advanced");
+
+    const auto* slot = load.database.Single<RPG::SlotMachineDefinition>();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->HasSoulEssenceReward());
+    for (const RPG::SlotRewardEntry& entry : slot->Entries()) EXPECT_TRUE(entry.IsConfigured());
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST(MissionDefinition, GettersReadTheFieldsAsTheRulesNeedThem) {
 
     mission.missionId = "  Kill_Wolves \t";
     mission.displayName = "   ";
-    mission.targetId = " Guerreiro ";
+    mission.targetId = DefinitionRef<UI::CharacterClassData>(" Guerreiro ");
     mission.sortOrder = -4;
     mission.requiredAmount = 0;
     mission.prerequisites = {" Story_One ", "  ", "story_two"};
@@ -130,7 +130,7 @@ TEST(MissionDefinition, TargetFilterMatchesTrimmedIdsInAnyCase) {
     EXPECT_TRUE(open.MatchesTarget("anyone"));
 
     MissionDefinition filtered = open;
-    filtered.targetId = "Guerreiro";
+    filtered.targetId = DefinitionRef<UI::CharacterClassData>("Guerreiro");
     EXPECT_TRUE(filtered.MatchesTarget("  GUERREIRO "));
     EXPECT_TRUE(filtered.MatchesTarget("guerreiro"));
     EXPECT_FALSE(filtered.MatchesTarget(""));

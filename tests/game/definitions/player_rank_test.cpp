@@ -21,7 +21,7 @@ TEST(BuiltInRanks, HoldEighteenTiersInLevelOrder) {
     EXPECT_EQ(tiers.back().DisplayName(), "KORVANTE");
     EXPECT_EQ(tiers.back().ShortName(), "VE");
     EXPECT_EQ(tiers.back().accent, (Engine::Color{1.0f, 0.90f, 0.45f, 1.0f}));
-    for (const PlayerRankTier& tier : tiers) EXPECT_TRUE(tier.icon.empty());
+    for (const PlayerRankTier& tier : tiers) EXPECT_TRUE(tier.icon.Empty());
 }
 
 TEST(BuiltInRanks, LookupsByLevel) {
