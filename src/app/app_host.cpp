@@ -38,10 +38,17 @@ std::optional<std::string> AppHost::SaveDocument() const {
 
 void AppHost::Queue(Engine::InputEvent event) { input_.push_back(std::move(event)); }
 
+void AppHost::SetClipboard(Engine::Clipboard* clipboard) {
+    clipboard_ = clipboard;
+    for (Engine::Panel* panel : panels_.InDrawOrder()) panel->SetClipboard(clipboard_);
+}
+
 bool AppHost::RunFrame(double seconds) {
     if (scene_.HasQuit()) return false;
-    // Panels the game added since the last frame measure with the screen's fonts before they lay out.
+    // Panels the game added since the last frame measure with the screen's fonts before they lay out, and
+    // share the window's clipboard.
     if (painter_) painter_->Adopt(panels_);
+    for (Engine::Panel* panel : panels_.InDrawOrder()) panel->SetClipboard(clipboard_);
     {
         // What handlers destroy waits for the whole batch, as it would inside one frame of the scene.
         Engine::Scene::Dispatch dispatch(scene_);

@@ -73,6 +73,9 @@ public:
 
     void LoadGame(SceneAssembly assembly);
     void SetSaveReader(SaveReader reader) { saveReader_ = std::move(reader); }
+    // The clipboard text fields of every panel copy to and paste from; null: each panel's own in memory.
+    // It must outlive its use.
+    void SetClipboard(Engine::Clipboard* clipboard);
     std::optional<std::string> SaveDocument() const;
 
     // Input for the next frame, in window pixels.
@@ -112,6 +115,7 @@ private:
     Engine::Scene scene_;
     std::deque<Engine::InputEvent> input_;
     SaveReader saveReader_;
+    Engine::Clipboard* clipboard_ = nullptr;
     std::vector<float> loopbackMix_;
     double loopbackOwed_ = 0.0;
 };

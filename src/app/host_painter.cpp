@@ -9,7 +9,9 @@ void HostPainter::Adopt(const Engine::PanelStack& stack) {
 }
 
 bool HostPainter::NeedsPaint(const Engine::Scene& scene, const Engine::PanelStack& stack) {
-    return Engine::MainCamera(scene) != nullptr || panels_.NeedsPaint(stack);
+    // Both are asked, so the world's digest is always of the present frame.
+    const bool world = world_.NeedsDraw(canvas_, scene);
+    return panels_.NeedsPaint(stack) || world;
 }
 
 void HostPainter::Paint(const Engine::Scene& scene, const Engine::PanelStack& stack) {

@@ -1,6 +1,7 @@
 #include "app/window_loop.h"
 
 #include "app/frame_clock.h"
+#include "engine/desktop/clipboard.h"
 #include "engine/graphics/canvas.h"
 
 namespace Velmo::App {
@@ -18,6 +19,8 @@ constexpr double kBackgroundWaitSeconds = 0.25;
 void RunInWindow(AppHost& host, Engine::Window& window) {
     Engine::Canvas canvas(window.Renderer());
     host.AttachCanvas(&canvas);
+    Engine::SdlClipboard clipboard;
+    host.SetClipboard(&clipboard);
     RealFrameClock clock;
     while (!host.HasQuit()) {
         for (Engine::InputEvent& event : window.PollEvents()) host.Queue(std::move(event));
@@ -28,6 +31,7 @@ void RunInWindow(AppHost& host, Engine::Window& window) {
             window.WaitForEvent(host.Paused() ? kBackgroundWaitSeconds : kIdleFrameSeconds);
         }
     }
+    host.SetClipboard(nullptr);
     host.AttachCanvas(nullptr);
 }
 

@@ -2,11 +2,12 @@
 
 #include <SDL.h>
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 
 namespace Velmo::Engine {
 
-std::string SdlClipboard::Text() {
+std::string SdlClipboard::Text() const {
     char* text = SDL_GetClipboardText();
     if (text == nullptr) return {};
     std::string result = SanitizeUtf8(text);
@@ -14,16 +15,11 @@ std::string SdlClipboard::Text() {
     return result;
 }
 
-Status SdlClipboard::SetText(std::string_view text) {
-    // SDL takes a C string: a NUL would cut the text short, so what it sees is what the player gets.
+void SdlClipboard::SetText(std::string_view text) {
     const std::string clean = SanitizeUtf8(text.substr(0, text.find('\0')));
-    if (SDL_SetClipboardText(clean.c_str()) != 0) return Fail(std::string("clipboard: ") + SDL_GetError());
-    return Status::Success();
-}
-
-Status MemoryDesktopClipboard::SetText(std::string_view text) {
-    text_ = SanitizeUtf8(text.substr(0, text.find('\0')));
-    return Status::Success();
+    if (SDL_SetClipboardText(clean.c_str()) != 0) {
+        Log::Warning(std::string("[Desktop] clipboard: ") + SDL_GetError());
+    }
 }
 
 }  // namespace Velmo::Engine

@@ -1,37 +1,20 @@
 #pragma once
 
-// The system clipboard, as text fields copy, cut and paste through it. SdlClipboard needs an open Window;
-// MemoryDesktopClipboard stands in for tests and the test driver.
+// The system clipboard behind the toolkit's Clipboard, as text fields copy, cut and paste through it.
+// Needs an open Window. Text leaves and arrives as valid UTF-8, cut at a NUL, which SDL could not carry.
 
 #include <string>
 #include <string_view>
 
-#include "engine/core/result.h"
+#include "engine/ui/clipboard.h"
 
 namespace Velmo::Engine {
 
-class DesktopClipboard {
+class SdlClipboard final : public Clipboard {
 public:
-    virtual ~DesktopClipboard() = default;
-    // Valid UTF-8; empty when the clipboard holds no text.
-    virtual std::string Text() = 0;
-    // Invalid UTF-8 is replaced before it leaves.
-    virtual Status SetText(std::string_view text) = 0;
-};
-
-class SdlClipboard final : public DesktopClipboard {
-public:
-    std::string Text() override;
-    Status SetText(std::string_view text) override;
-};
-
-class MemoryDesktopClipboard final : public DesktopClipboard {
-public:
-    std::string Text() override { return text_; }
-    Status SetText(std::string_view text) override;
-
-private:
-    std::string text_;
+    std::string Text() const override;
+    // A failure is logged as a warning: a copy that did not reach the system is not worth stopping for.
+    void SetText(std::string_view text) override;
 };
 
 }  // namespace Velmo::Engine

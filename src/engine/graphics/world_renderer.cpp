@@ -30,6 +30,24 @@ float ScreenRotation(float worldDegrees) {
     return degrees == 0.0f ? 0.0f : degrees;
 }
 
+// FNV-1a over the bytes of plain values.
+class Digest {
+public:
+    template <typename T>
+    void Add(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+    }
+    void Add(const std::string& text) {
+        Add(text.size());
+        for (const char c : text) Add(c);
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+
 }  // namespace
 
 void WorldRenderer::Collect(const Scene& scene, const WorldDrawOptions& options) {
@@ -59,8 +77,48 @@ void WorldRenderer::Collect(const Scene& scene, const WorldDrawOptions& options)
     });
 }
 
+std::uint64_t WorldRenderer::Signature(const Canvas& canvas, const Scene& scene,
+                                       const WorldDrawOptions& options) {
+    Digest digest;
+    const PixelSize output = canvas.OutputSize();
+    digest.Add(output.width);
+    digest.Add(output.height);
+    const Camera* camera = options.camera != nullptr ? options.camera : MainCamera(scene);
+    digest.Add(camera);
+    if (camera != nullptr) {
+        digest.Add(camera->orthographicSize);
+        digest.Add(camera->background);
+        if (const Transform* transform = PlacingTransform(camera->Object()))
+            digest.Add(transform->WorldPosition());
+    }
+    Collect(scene, options);
+    for (const Queued& queued : queue_) {
+        const SpriteRenderer& sprite = *queued.renderer;
+        digest.Add(&sprite);
+        digest.Add(sprite.sprite);
+        digest.Add(sprite.tint);
+        digest.Add(sprite.flipX);
+        digest.Add(sprite.flipY);
+        digest.Add(sprite.size.has_value());
+        if (sprite.size) digest.Add(*sprite.size);
+        digest.Add(queued.key);
+        if (const Transform* transform = PlacingTransform(sprite.Object())) {
+            digest.Add(transform->WorldPosition());
+            digest.Add(transform->WorldScale());
+            digest.Add(transform->WorldRotation());
+        }
+    }
+    return digest.Value();
+}
+
+bool WorldRenderer::NeedsDraw(const Canvas& canvas, const Scene& scene, const WorldDrawOptions& options) {
+    return !drawnOnce_ || Signature(canvas, scene, options) != drawnSignature_;
+}
+
 WorldDrawStats WorldRenderer::Draw(Canvas& canvas, const Scene& scene, TextureCache& cache,
                                    const WorldDrawOptions& options) {
+    drawnSignature_ = Signature(canvas, scene, options);
+    drawnOnce_ = true;
     WorldDrawStats stats;
     const PixelSize output = canvas.OutputSize();
     const Camera* camera = options.camera != nullptr ? options.camera : MainCamera(scene);

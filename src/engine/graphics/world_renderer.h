@@ -43,6 +43,9 @@ public:
     WorldDrawStats Draw(Canvas& canvas, const Scene& scene, TextureCache& cache,
                         const WorldDrawOptions& options = {});
 
+    // Whether a Draw now would paint anything different from the last one: a sprite, the camera or the
+    // canvas size changed. A steady world then costs a walk of its sprites instead of a frame.
+    bool NeedsDraw(const Canvas& canvas, const Scene& scene, const WorldDrawOptions& options = {});
     // Image paths it holds textures or failures for.
     std::size_t KnownSpriteCount() const { return textures_.Size(); }
 
@@ -54,11 +57,15 @@ private:
     };
 
     void Collect(const Scene& scene, const WorldDrawOptions& options);
+    // A digest of everything a Draw reads: the camera, the output size and each queued sprite's state.
+    std::uint64_t Signature(const Canvas& canvas, const Scene& scene, const WorldDrawOptions& options);
     void DrawSprite(Canvas& canvas, const SpriteRenderer& sprite, const WorldProjection& projection,
                     TextureCache& cache, const WorldDrawOptions& options, WorldDrawStats& stats);
 
     std::vector<Queued> queue_;
     SpriteTextures textures_;
+    std::uint64_t drawnSignature_ = 0;
+    bool drawnOnce_ = false;
 };
 
 }  // namespace Velmo::Engine

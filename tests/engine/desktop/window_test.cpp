@@ -125,18 +125,13 @@ TEST(QuitSignalTest, WorksWithoutAWindow) {
     EXPECT_FALSE(TakeQuitSignal());
 }
 
-TEST_F(WindowTest, ClipboardHoldsText) {
+TEST_F(WindowTest, ClipboardHoldsCleanText) {
     SdlClipboard clipboard;
-    ASSERT_TRUE(clipboard.SetText("poção").Ok());
+    clipboard.SetText("poção");
     EXPECT_EQ(clipboard.Text(), "poção");
-}
-
-TEST(MemoryClipboardTest, KeepsOnlyCleanText) {
-    MemoryDesktopClipboard clipboard;
-    EXPECT_EQ(clipboard.Text(), "");
-    ASSERT_TRUE(clipboard.SetText(std::string_view("ab\0cd", 5)).Ok());
+    clipboard.SetText(std::string_view("ab\0cd", 5));
     EXPECT_EQ(clipboard.Text(), "ab");
-    ASSERT_TRUE(clipboard.SetText("a\xc3").Ok());
+    clipboard.SetText("a\xc3");
     EXPECT_EQ(clipboard.Text(), "a\xEF\xBF\xBD");
 }
 

@@ -1,5 +1,7 @@
 #include "engine/graphics/world_renderer.h"
 
+#include <functional>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -33,6 +35,35 @@ TEST_F(WorldRendererTest, SpriteLandsWhereItsWorldPositionProjects) {
     EXPECT_EQ(image.At(225, 50), kRed);
     EXPECT_EQ(image.At(274, 99), kRed);
     EXPECT_EQ(image.At(10, 10), kSky) << "cleared to the camera's background";
+}
+
+TEST_F(WorldRendererTest, ASteadyWorldNeedsNoNewFrame) {
+    Engine::GameObject& gem = AddSprite("gem", "red.svg", {1.0f, 0.5f, 0.0f});
+    EXPECT_TRUE(renderer_.NeedsDraw(*canvas_, scene_)) << "nothing drawn yet";
+    Draw();
+    EXPECT_FALSE(renderer_.NeedsDraw(*canvas_, scene_));
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"moved", [&] { TransformOf(gem).localPosition.x += 0.1f; }},
+        {"tinted", [&] { SpriteOf(gem).tint.a = 0.5f; }},
+        {"flipped", [&] { SpriteOf(gem).flipX = true; }},
+        {"new picture", [&] { SpriteOf(gem).sprite = Path("blue.svg"); }},
+        {"camera moved", [&] { TransformOf(cameraObject_).localPosition.y += 1.0f; }},
+        {"another sprite",
+         [&] {
+             AddSprite("second", "red.svg", {-1.0f, 0.0f, 0.0f});
+         }},
+        {"hidden", [&] { gem.SetActive(false); }},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        EXPECT_TRUE(renderer_.NeedsDraw(*canvas_, scene_)) << c.change;
+        Draw();
+        EXPECT_FALSE(renderer_.NeedsDraw(*canvas_, scene_)) << c.change;
+    }
 }
 
 TEST_F(WorldRendererTest, LayersOrderAndNearnessDecideOverlapAsTheHitTestDoes) {
