@@ -310,17 +310,26 @@ T& ElementCore::Insert(std::size_t index, std::unique_ptr<T> child) {
     return added;
 }
 
+// Whether the element is a T; every element is an Element.
+template <typename T>
+bool IsOfType(Element& element) {
+    if constexpr (std::is_same_v<T, Element>) {
+        return true;
+    } else {
+        return dynamic_cast<T*>(&element) != nullptr;
+    }
+}
+
 template <typename T>
 T* ElementCore::Q(std::string_view name) {
-    return dynamic_cast<T*>(FindFirst([name](Element& e) {
-        return dynamic_cast<T*>(&e) != nullptr && (name.empty() || e.Name() == name);
-    }));
+    return dynamic_cast<T*>(
+        FindFirst([name](Element& e) { return IsOfType<T>(e) && (name.empty() || e.Name() == name); }));
 }
 
 template <typename T>
 T* ElementCore::QClass(std::string_view className) {
-    return dynamic_cast<T*>(FindFirst(
-        [className](Element& e) { return dynamic_cast<T*>(&e) != nullptr && e.HasClass(className); }));
+    return dynamic_cast<T*>(
+        FindFirst([className](Element& e) { return IsOfType<T>(e) && e.HasClass(className); }));
 }
 
 template <typename T>
