@@ -96,8 +96,8 @@ TEST_F(PlayerHeroesTest, UnlockingAnOwnedHeroAnswersFalseButCanStillMakeItActive
     const UI::CharacterClassData stranger = Hero("knight", 40, 40);
     EXPECT_FALSE(player.TrySetActiveCharacter(&stranger, true));
     EXPECT_FALSE(player.UnlockCharacter(nullptr, true, true));
-    EXPECT_FALSE(
-        player.UnlockCharacter(&*std::make_unique<UI::CharacterClassData>(Hero(" ", 1, 1)), true, true));
+    const UI::CharacterClassData blank = Hero(" ", 1, 1);
+    EXPECT_FALSE(player.UnlockCharacter(&blank, true, true));
     EXPECT_EQ(player.ActiveCharacterId(), "rogue");
 }
 

@@ -3,12 +3,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/text.h"
+#include "game/definitions/character_class_data.h"
+#include "game/definitions/item_data.h"
 #include "game/player/player_data.h"
 #include "player_fixture.h"
 #include "random_document.h"
@@ -76,6 +80,73 @@ TEST_F(PlayerRoundTripTest, RandomAndExtremeDocumentsSurviveLoadSaveLoad) {
         ExpectNoNegativeBalance(second);
         const PlayerSaveData twice = Saved(second);
         EXPECT_TRUE(Save::Testing::SameDocument(once, twice));
+        if (HasFailure()) break;
+    }
+}
+
+TEST_F(PlayerRoundTripTest, NoSequenceOfOperationsMakesABalanceNegative) {
+    std::mt19937_64 random(7);
+    const std::int32_t amounts[] = {0,
+                                    1,
+                                    -1,
+                                    5,
+                                    1000,
+                                    std::numeric_limits<std::int32_t>::max(),
+                                    std::numeric_limits<std::int32_t>::min()};
+    const auto amount = [&random, &amounts] { return amounts[random() % std::size(amounts)]; };
+    RPG::ItemData ring;
+    ring.itemId = "ring";
+    ring.itemType = RPG::ItemType::Ring;
+    UI::CharacterClassData hero;
+    hero.classId = "mage";
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        PlayerData& player = Load(Document(random, round % 2 == 0));
+        for (int step = 0; step < 60; ++step) {
+            std::string message;
+            switch (random() % 12) {
+                case 0:
+                    player.AddItem("ring", amount());
+                    break;
+                case 1:
+                    player.RemoveItem("ring", amount());
+                    break;
+                case 2:
+                    player.TryEquipItem(&ring,
+                                        random() % 2 ? RPG::EquipmentSlot::Ring1 : RPG::EquipmentSlot::Ring2);
+                    break;
+                case 3:
+                    player.Unequip(RPG::EquipmentSlot::Ring1);
+                    break;
+                case 4:
+                    player.AddPlayerExperienceOnly(amount(), false);
+                    break;
+                case 5:
+                    player.TryUpgradeDodge(message);
+                    break;
+                case 6:
+                    player.TryUpgradeCounterAttack(message);
+                    break;
+                case 7:
+                    player.UnlockCharacter(&hero, true, false);
+                    break;
+                case 8:
+                    player.RegisterDamageDealt(amount());
+                    break;
+                case 9:
+                    player.RegisterRiftBarrierBroken(amount());
+                    break;
+                case 10:
+                    player.RegisterPotionEarned(amount());
+                    break;
+                default:
+                    player.SetServerSpeedCeiling(amount());
+                    break;
+            }
+            ExpectNoNegativeBalance(player);
+            EXPECT_GE(player.GetItemQuantity("ring"), player.GetEquippedCount("ring"));
+        }
+        ExpectNoNegativeBalance(Saved(player));
         if (HasFailure()) break;
     }
 }
