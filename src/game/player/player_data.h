@@ -7,10 +7,11 @@
 // SaveSystem::Save.
 //
 // The class keeps one face; its rules live in one source file per feature (core, heroes, inventory,
-// settings, statistics, and the blocks it only carries for now).
+// settings, statistics, and the mission and transcendence blocks it carries through saves).
 //
 // Main thread only.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -110,6 +111,14 @@ public:
     std::int32_t Gold() const { return gold_; }
     std::int32_t BaseMaxHealth() const { return baseMaxHealth_; }
     bool AccountLoaded() const { return accountLoaded_; }
+    std::int32_t BattlePoints() const { return std::max(battlePoints_, 0); }
+    std::int32_t SlotTickets() const { return std::max(slotTickets_, 0); }
+    std::int32_t SoulEssence() const { return std::max(soulEssence_, 0); }
+    std::int32_t D4Count() const { return std::max(d4Count_, 0); }
+    std::int32_t D20Count() const { return std::max(d20Count_, 0); }
+    std::int32_t GuaranteedDamage() const { return std::max(guaranteedDamage_, 0); }
+    // The last slot results, newest first, at most 12.
+    std::span<const std::string> SlotHistory() const { return slotHistory_; }
     bool HasCharacter() const;
     // The account clock and the device clock, in seconds.
     double TotalPlayTimeSeconds() const { return totalPlayTimeSeconds_; }
@@ -151,7 +160,7 @@ public:
     std::int32_t RiftSpeedMultiplier() const;
     std::int32_t ServerUnlockedSpeedCeiling() const { return serverSpeedCeiling_; }
     std::int32_t SkillAttributeCap() const;
-    std::int32_t SkillFragments() const { return skillFragments_; }
+    std::int32_t SkillFragments() const { return std::max(skillFragments_, 0); }
 
     bool OwnsCharacter(std::string_view characterId) const;
     bool UnlockCharacter(const UI::CharacterClassData* classData, bool makeActive, bool saveImmediately);

@@ -44,7 +44,11 @@ void ExpectNoNegativeBalance(const PlayerData& player) {
     EXPECT_GE(player.PlayerExperience(), 0);
     EXPECT_GE(player.Gold(), 0);
     EXPECT_GE(player.BaseMaxHealth(), 1);
-    EXPECT_GE(player.SkillFragments(), 0);
+    for (const std::int32_t balance :
+         {player.SkillFragments(), player.BattlePoints(), player.SlotTickets(), player.SoulEssence(),
+          player.D4Count(), player.D20Count(), player.GuaranteedDamage()})
+        EXPECT_GE(balance, 0);
+    EXPECT_LE(player.SlotHistory().size(), 12u);
     EXPECT_GE(player.TotalPlayTimeSeconds(), 0.0);
     for (const auto& stack : player.Inventory()) EXPECT_GT(stack.quantity, 0);
     EXPECT_GE(player.Statistics().totalDamageDealt, 0);
