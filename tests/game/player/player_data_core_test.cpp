@@ -183,6 +183,31 @@ TEST_F(PlayerCoreTest, PausingWithAnAccountQueuesTheWholeStateAndWithoutOneOnlyA
     scene.SetPaused(false);
 }
 
+TEST_F(PlayerCoreTest, QuittingSavesTheLoadedAccount) {
+    PlayerSaveData save = AccountDocument();
+    save.gold = 12;
+    Load(save);
+    scene.Quit();
+    ASSERT_EQ(session.queued.size(), 1u);
+    EXPECT_EQ(session.queued.back().gold, 12);
+}
+
+TEST_F(PlayerCoreTest, ADocumentWithoutAUserNameOrNotCreatedLoadsNoAccount) {
+    for (const bool named : {false, true}) {
+        PlayerSaveData save = AccountDocument();
+        save.gold = 55;
+        if (named) {
+            save.accountCreated = false;
+        } else {
+            save.playerName = "  ";
+        }
+        PlayerData& player = Load(save);
+        EXPECT_FALSE(player.AccountLoaded()) << named;
+        player.SaveCurrentData();
+        for (const auto& queued : session.queued) EXPECT_NE(queued.gold, 55) << named;
+    }
+}
+
 TEST_F(PlayerCoreTest, WithoutALoadedAccountASaveOnlyRaisesTheHeldPlayTime) {
     SignIn("4f1c9a7e-player", "Aline", 100.0f);
     PlayerData& player = CreatePlayer({.autoLoadSingleSaveOnAwake = false});
