@@ -1,0 +1,424 @@
+#pragma once
+
+// The live state of the signed-in account: every progression and economy value the game changes while it
+// runs, on one component of the scene reached through PlayerData::Instance(). It loads the account's save
+// document, counts play time, saves on a timer and on every change that matters, and forgets the account
+// at sign-out. Every document it writes is a complete new one built from the live state and goes through
+// SaveSystem::Save.
+//
+// The class keeps one face; its rules live in one source file per feature (core, heroes, inventory,
+// settings, statistics, and the mission and transcendence blocks it carries through saves).
+//
+// Main thread only.
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/definitions/character_class_data.h"
+#include "game/definitions/definition_ref.h"
+#include "game/definitions/item_data.h"
+#include "game/definitions/item_kinds.h"
+#include "game/save/player_save_data.h"
+
+namespace Velmo::Player {
+
+// Combat effects intensity.
+enum class RiftVfxPreset : std::int32_t { Reduced = 0, Normal = 1, Intense = 2, Insane = 3 };
+
+// The account's lifetime counters, in the save document's order. All at least 0 once loaded.
+struct PlayerStatistics {
+    std::int32_t runsStarted = 0;
+    std::int32_t runsFinished = 0;
+    std::int32_t runsWon = 0;
+    std::int32_t deaths = 0;
+    std::int32_t highestPowerLevel = 0;
+    std::int32_t bestRunLevel = 0;
+    std::int32_t enemiesDefeated = 0;
+    std::int32_t naturalOnes = 0;
+    std::int32_t naturalTwenties = 0;
+    std::int64_t totalDamageDealt = 0;
+    std::int64_t totalDamageTaken = 0;
+    std::int32_t itemsFound = 0;
+    std::int64_t goldEarned = 0;
+    std::int32_t potionsUsed = 0;
+    std::int32_t potionsEarned = 0;
+    std::int32_t dodgeAttempts = 0;
+    std::int32_t successfulDodges = 0;
+    std::int32_t counterAttackAttempts = 0;
+    std::int32_t successfulCounterAttacks = 0;
+    std::int32_t bossesDefeated = 0;
+    std::int32_t barrierLayersBroken = 0;
+    std::int64_t totalRunXpEarned = 0;
+    std::int64_t totalPermanentXpEarnedInRifts = 0;
+    std::int64_t totalBattlePointsEarned = 0;
+    std::int64_t totalBattlePointsSpent = 0;
+    std::int64_t totalBattlePassXpEarned = 0;
+    std::int32_t battlePassBasicRewardsClaimed = 0;
+    std::int32_t battlePassAdvancedRewardsClaimed = 0;
+    std::int64_t goldSpentOnSlotTickets = 0;
+    std::int32_t slotTicketsPurchased = 0;
+    std::int32_t slotTicketsUsed = 0;
+    std::int32_t totalSlotSpins = 0;
+    std::int32_t totalSlotJackpots = 0;
+    std::int32_t slotPotionsWon = 0;
+    std::int32_t slotSoulEssenceWon = 0;
+    std::int32_t slotSkillFragmentsWon = 0;
+    std::int32_t soulEssenceSpent = 0;
+    std::int32_t gachaRolls = 0;
+    std::int32_t charactersUnlockedByGacha = 0;
+    std::int32_t skillFragmentsSpent = 0;
+    std::int32_t dodgeUpgradesPurchased = 0;
+    std::int32_t counterAttackUpgradesPurchased = 0;
+
+    bool operator==(const PlayerStatistics&) const = default;
+};
+
+class PlayerData : public Engine::Component {
+public:
+    static constexpr std::int32_t D4LevelCost = 4;
+    static constexpr std::int32_t HealthPerLevelUp = 10;
+    static constexpr std::int32_t DefaultD4BattlePointCost = 1000;
+    static constexpr std::int32_t GachaSoulEssenceCost = 100;
+    static constexpr std::int32_t DefaultSkillAttributeCap = 95;
+
+    // What the scene sets on the component.
+    struct Settings {
+        float autoSaveInterval = 30.0f;  // below 5 counts as 5
+        bool autoLoadSingleSaveOnAwake = true;
+        std::int32_t d4BattlePointCost = DefaultD4BattlePointCost;
+        std::int32_t skillAttributeCap = DefaultSkillAttributeCap;
+    };
+
+    PlayerData();
+    explicit PlayerData(Settings settings);
+    ~PlayerData() override;
+
+    // The one live player state, or nullptr.
+    static PlayerData* Instance();
+
+    // ---- Account, level, play time and saving (player_data_core.cpp)
+
+    const std::string& AccountId() const { return accountId_; }
+    const std::string& PlayerName() const { return playerName_; }
+    std::int32_t PlayerLevel() const { return playerLevel_; }
+    std::int32_t PlayerExperience() const { return playerExperience_; }
+    std::int32_t Gold() const { return gold_; }
+    std::int32_t BaseMaxHealth() const { return baseMaxHealth_; }
+    bool AccountLoaded() const { return accountLoaded_; }
+    std::int32_t BattlePoints() const { return std::max(battlePoints_, 0); }
+    std::int32_t SlotTickets() const { return std::max(slotTickets_, 0); }
+    std::int32_t SoulEssence() const { return std::max(soulEssence_, 0); }
+    std::int32_t D4Count() const { return std::max(d4Count_, 0); }
+    std::int32_t D20Count() const { return std::max(d20Count_, 0); }
+    std::int32_t GuaranteedDamage() const { return std::max(guaranteedDamage_, 0); }
+    // The last slot results, newest first, at most 12.
+    std::span<const std::string> SlotHistory() const { return slotHistory_; }
+    bool HasCharacter() const;
+    // The account clock and the device clock, in seconds.
+    double TotalPlayTimeSeconds() const { return totalPlayTimeSeconds_; }
+    double GlobalTotalPlayTimeSeconds() const { return globalTotalPlayTimeSeconds_; }
+
+    // Loads a document into the live state; nothing for none. The caller unloads any earlier account
+    // first.
+    void LoadFromSave(std::optional<Save::PlayerSaveData> save);
+    // Builds a complete new document and saves it; without a loaded account only the play time is stored.
+    bool SaveCurrentData();
+    // Saves (or stores the play time), then forgets the account and resets both play-time clocks.
+    void UnloadAccount(bool saveBeforeUnload);
+    void ClearSelectedClass();
+
+    // 100 + 75 per level above the first, held at the 32-bit maximum.
+    std::int32_t GetExperienceRequiredForNextLevel() const;
+    // Adds experience and levels up while it covers the requirement; answers the levels gained.
+    std::int32_t AddPlayerExperienceOnly(std::int32_t amount, bool saveAtOnce);
+
+    std::string GetFormattedPlayTime() const;
+    // "mm:ss" below an hour, "hh:mm:ss" with the whole hours from one on; negative counts as 0.
+    static std::string FormatPlayTime(double seconds);
+    static std::string NormalizeId(std::string_view text);
+
+    // ---- Heroes, attributes and speed (player_data_heroes.cpp)
+
+    // The bound definition of the active hero; nullptr when none is bound or it has been withdrawn.
+    const UI::CharacterClassData* SelectedClass() const { return selectedClass_.Get(); }
+    const std::string& SelectedClassId() const { return selectedClassId_; }
+    const std::string& SelectedClassName() const { return selectedClassName_; }
+    const std::string& SelectedOriginBuilding() const { return selectedOriginBuilding_; }
+    const std::string& ActiveCharacterId() const { return activeCharacterId_; }
+    std::span<const std::string> OwnedCharacterIds() const { return ownedCharacterIds_; }
+    // Stored value plus the transcendence level of "dodge" / "counter", within 1..100.
+    std::int32_t DodgeAttribute() const;
+    std::int32_t CounterAttackAttribute() const;
+    bool AutoDodgeEnabled() const { return autoDodgeEnabled_; }
+    bool AutoBattleEnabled() const { return autoBattleEnabled_; }
+    std::int32_t RiftSpeedMultiplier() const;
+    std::int32_t ServerUnlockedSpeedCeiling() const { return serverSpeedCeiling_; }
+    std::int32_t SkillAttributeCap() const;
+    std::int32_t SkillFragments() const { return std::max(skillFragments_, 0); }
+
+    bool OwnsCharacter(std::string_view characterId) const;
+    bool UnlockCharacter(const UI::CharacterClassData* classData, bool makeActive, bool saveImmediately);
+    bool TrySetActiveCharacter(const UI::CharacterClassData* classData, bool saveImmediately);
+    bool BindCharacterDefinition(const UI::CharacterClassData* classData);
+    std::string ResolveCharacterId(std::string_view explicitId) const;
+
+    std::int32_t GetDodgeUpgradeBonus(std::string_view characterId) const;
+    std::int32_t GetCounterAttackUpgradeBonus(std::string_view characterId) const;
+    bool TryUpgradeDodge(std::string& message);
+    bool TryUpgradeCounterAttack(std::string& message);
+
+    void ToggleAutoDodge();
+    void ToggleAutoBattle();
+    void SetAutoBattleEnabled(bool enabled, bool saveImmediately);
+    // One of 1, 2, 4, ..., 1024; anything else is 1.
+    static std::int32_t NormalizeRiftSpeed(std::int32_t value);
+    void SetRiftSpeedMultiplier(std::int32_t multiplier, bool saveImmediately);
+    std::int32_t CycleRiftSpeedMultiplier();
+    void SetServerSpeedCeiling(std::int32_t value);
+
+    // ---- Inventory and equipment (player_data_inventory.cpp)
+
+    std::span<const Save::InventoryItemSaveData> Inventory() const { return inventory_; }
+    std::span<const Save::EquippedItemSaveData> EquippedItems() const { return equippedItems_; }
+
+    std::int32_t GetItemQuantity(std::string_view itemId) const;
+    void AddItem(std::string_view itemId, std::int32_t amount);
+    bool RemoveItem(std::string_view itemId, std::int32_t amount);
+
+    std::string GetEquippedItemId(RPG::EquipmentSlot slot) const;
+    std::int32_t GetEquippedCount(std::string_view itemId) const;
+    std::vector<std::string> GetEquippedItemIds() const;
+    bool TryEquipItem(const RPG::ItemData* item, RPG::EquipmentSlot slot);
+    void SetEquippedItem(RPG::EquipmentSlot slot, std::string_view itemId);
+    bool Unequip(RPG::EquipmentSlot slot);
+
+    // ---- Automatic-battle, effect and rift-selection settings (player_data_settings.cpp)
+
+    bool V20AutoStopAtPowerEnabled() const { return v20AutoStopAtPowerEnabled_; }
+    std::int32_t V20AutoStopPowerLevel() const;
+    bool V20AutoStopBeforeBoss() const { return v20AutoStopBeforeBoss_; }
+    bool V20AutoStopAfterBoss() const { return v20AutoStopAfterBoss_; }
+    std::int32_t V20AutoPotionThresholdPercent() const;
+    float V20AutoPotionThreshold01() const;
+    std::int32_t V20AutoPotionReserve() const;
+    bool V20AutoStopLowHealthEnabled() const { return v20AutoStopLowHealthEnabled_; }
+    std::int32_t V20AutoStopLowHealthPercent() const;
+    bool V20AutoStopIfNoPotions() const { return v20AutoStopIfNoPotions_; }
+    bool V20AutoContinueFloors() const { return v20AutoContinueFloors_; }
+    bool V20AutoStopOnNaturalTwenty() const { return v20AutoStopOnNaturalTwenty_; }
+    bool V20AutoStopOnBossBarrierBreak() const { return v20AutoStopOnBossBarrierBreak_; }
+    bool V20AutoStopOnNewDptRecord() const { return v20AutoStopOnNewDptRecord_; }
+    RiftVfxPreset V20VfxPreset() const { return v20VfxPreset_; }
+    float V20SfxVolume() const;
+    std::int32_t V20BestDamagePerTurn() const;
+    std::int32_t V20BestVisualCombo() const;
+    const std::string& V26SelectedRiftId() const { return v26SelectedRiftId_; }
+    std::int32_t V26SelectedTorment() const;
+
+    void SetV20AutoStopAtPower(bool enabled, std::int32_t target, bool saveImmediately);
+    void SetV20AutoStopBeforeBoss(bool value, bool saveImmediately);
+    void SetV20AutoStopAfterBoss(bool value, bool saveImmediately);
+    void SetV20AutoPotionThresholdPercent(std::int32_t value, bool saveImmediately);
+    void SetV20AutoPotionReserve(std::int32_t value, bool saveImmediately);
+    void SetV20AutoStopLowHealth(bool enabled, std::int32_t percent, bool saveImmediately);
+    void SetV20AutoStopIfNoPotions(bool value, bool saveImmediately);
+    void SetV20AutoContinueFloors(bool value, bool saveImmediately);
+    void SetV20AutoStopOnNaturalTwenty(bool value, bool saveImmediately);
+    void SetV20AutoStopOnBossBarrierBreak(bool value, bool saveImmediately);
+    void SetV20AutoStopOnNewDptRecord(bool value, bool saveImmediately);
+    // Out-of-range presets are held to Reduced..Insane.
+    void SetV20VfxPreset(std::int32_t preset, bool saveImmediately);
+    void SetV20SfxVolume(float value, bool saveImmediately);
+    // True when the value beats the record, which then takes it.
+    bool RegisterV20BestDamagePerTurn(std::int32_t value);
+    bool RegisterV20BestVisualCombo(std::int32_t value);
+    void SetV26RiftSelection(std::string_view id, std::int32_t torment, bool save);
+
+    // ---- Lifetime statistics and run snapshot (player_data_statistics.cpp)
+
+    const PlayerStatistics& Statistics() const { return statistics_; }
+    const Save::RiftRunSummarySaveData& LastRiftRun() const { return lastRiftRun_; }
+
+    void RegisterRunStarted();
+    void RegisterRunFinished(bool victory, bool died);
+    void RegisterEnemyDefeated();
+    void RegisterBossDefeated();
+    void RegisterRiftBarrierBroken(std::int32_t amount);
+    void RegisterNaturalOne();
+    void RegisterNaturalTwenty();
+    void RegisterDamageDealt(std::int64_t amount);
+    void RegisterDamageTaken(std::int64_t amount);
+    void RegisterDodgeAttempt(bool success);
+    void RegisterCounterAttackAttempt(bool success);
+    void RegisterItemFound();
+    void RegisterPotionUsed();
+    void RegisterPotionEarned(std::int32_t amount);
+    void RegisterPowerLevelReached(std::int32_t powerLevel);
+    void RegisterRiftExperienceEarned(std::int64_t runXp, std::int64_t permanentXp);
+    void UpdateRiftSnapshot(const Save::RiftRunSummarySaveData* snapshot, bool saveImmediately);
+    void ResetStatistics();
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    // Mission state, carried through loads and saves as read.
+    struct MissionBlock {
+        std::int32_t missionLevel = 1;
+        std::int32_t missionLevelExperience = 0;
+        std::int64_t totalMissionExperienceEarned = 0;
+        std::string dailyMissionPeriodKey;
+        std::string weeklyMissionPeriodKey;
+        std::string monthlyMissionPeriodKey;
+        std::vector<Save::MissionProgressSaveData> storyMissionProgress;
+        std::vector<Save::MissionProgressSaveData> dailyMissionProgress;
+        std::vector<Save::MissionProgressSaveData> weeklyMissionProgress;
+        std::vector<Save::MissionProgressSaveData> monthlyMissionProgress;
+        std::int32_t missionsClaimed = 0;
+        std::int32_t storyMissionsClaimed = 0;
+        std::int32_t dailyMissionsClaimed = 0;
+        std::int32_t weeklyMissionsClaimed = 0;
+        std::int32_t monthlyMissionsClaimed = 0;
+    };
+    // Transcendence points, bought levels and what rift jumps took.
+    struct TranscendenceBlock {
+        std::int32_t transcendencePoints = 0;
+        std::int32_t totalTranscendencePointsEarned = 0;
+        std::vector<Save::TranscendenceSkillLevelSave> transcendenceSkills;
+        std::int32_t jumpLostPermanentHealth = 0;
+        float jumpHealthPenaltyRemainder = 0.0f;
+    };
+
+    // Core
+    void NormalizeRuntimeData();
+    void RunAutoSaveStep();
+    bool StorePlayTimeOnly();
+    // SaveCurrentData when asked and an account is loaded.
+    void SaveIfLoaded(bool save);
+    void AddPlayTime(double seconds);
+
+    // Heroes
+    void ApplyActiveHero(const UI::CharacterClassData& classData);
+    void RecalculateCombatAttributes();
+    Save::CharacterSkillUpgradeSaveData* FindSkillUpgrade(std::string_view characterId);
+    const Save::CharacterSkillUpgradeSaveData* FindSkillUpgrade(std::string_view characterId) const;
+    bool TryUpgradeAttribute(bool dodge, std::string& message);
+
+    // Inventory
+    Save::InventoryItemSaveData* FindInventoryEntry(std::string_view itemId);
+    const Save::InventoryItemSaveData* FindInventoryEntry(std::string_view itemId) const;
+    void LoadInventory(const std::vector<Save::InventoryItemSaveData>& entries);
+    void LoadEquipment(const std::vector<Save::EquippedItemSaveData>& entries);
+    std::vector<Save::InventoryItemSaveData> CloneInventory() const;
+    std::vector<Save::EquippedItemSaveData> CloneEquipment() const;
+
+    // Settings
+    void LoadV20FromSave(const Save::PlayerSaveData& save);
+    void WriteV20ToSave(Save::PlayerSaveData& save) const;
+    void LoadV26FromSave(const Save::PlayerSaveData& save);
+    void WriteV26ToSave(Save::PlayerSaveData& save) const;
+
+    // Statistics
+    void LoadStatisticsFromSave(const Save::PlayerSaveData& save);
+    void WriteStatisticsToSave(Save::PlayerSaveData& save) const;
+
+    // Carried blocks
+    void LoadMissionData(const Save::PlayerSaveData& save);
+    void WriteMissionSaveData(Save::PlayerSaveData& save) const;
+    void NormalizeMissionRuntimeData();
+    void ResetMissionStatistics();
+    void LoadTranscendenceFromSave(const Save::PlayerSaveData& save);
+    void WriteTranscendenceToSave(Save::PlayerSaveData& save) const;
+    void ResetTranscendence();
+    std::int32_t GetTranscendenceLevel(std::string_view skillId) const;
+
+    Settings settings_;
+
+    // Account and level
+    std::string accountId_;
+    std::string playerName_;
+    std::int32_t playerLevel_ = 1;
+    std::int32_t playerExperience_ = 0;
+    std::int32_t gold_ = 0;
+    std::int32_t baseMaxHealth_ = 100;
+    bool metaProgressionV16Migrated_ = true;
+    bool accountLoaded_ = false;
+
+    // Play time is counted in double: a float stops advancing by a frame's time after a few days.
+    double totalPlayTimeSeconds_ = 0.0;
+    double globalTotalPlayTimeSeconds_ = 0.0;
+    double autoSaveTimer_ = 0.0;
+
+    // Currencies and dice
+    std::int32_t battlePoints_ = 0;
+    std::int32_t slotTickets_ = 0;
+    std::int32_t soulEssence_ = 0;
+    std::int32_t skillFragments_ = 0;
+    std::int32_t slotSpinsSinceSoulEssence_ = 0;
+    std::vector<std::string> slotHistory_;
+    std::vector<Save::BattlePassSeasonSaveData> battlePassSeasons_;
+    std::int32_t d4Count_ = 0;
+    std::int32_t d20Count_ = 1;
+    std::int32_t guaranteedDamage_ = 0;
+    std::int32_t purchasedD4Count_ = 0;
+    bool d20SacrificeUnlocked_ = false;
+
+    // Heroes
+    RPG::DefinitionRef<UI::CharacterClassData> selectedClass_;
+    std::string selectedClassId_;
+    std::string selectedClassName_;
+    std::string selectedOriginBuilding_;
+    std::vector<std::string> ownedCharacterIds_;
+    std::string activeCharacterId_;
+    std::vector<Save::CharacterSkillUpgradeSaveData> characterSkillUpgrades_;
+    std::int32_t dodgeAttribute_ = 40;
+    std::int32_t counterAttackAttribute_ = 40;
+    bool autoDodgeEnabled_ = false;
+    bool autoBattleEnabled_ = false;
+    std::int32_t riftSpeedMultiplier_ = 1;
+    std::int32_t serverSpeedCeiling_ = 8;
+
+    // Items
+    std::vector<Save::InventoryItemSaveData> inventory_;
+    std::vector<Save::EquippedItemSaveData> equippedItems_;
+
+    // Statistics and the last run
+    PlayerStatistics statistics_;
+    Save::RiftRunSummarySaveData lastRiftRun_;
+
+    // Automatic-battle and effect settings, records and the rift choice
+    bool v20AutoStopAtPowerEnabled_ = false;
+    std::int32_t v20AutoStopPowerLevel_ = 100;
+    bool v20AutoStopBeforeBoss_ = false;
+    bool v20AutoStopAfterBoss_ = false;
+    std::int32_t v20AutoPotionThresholdPercent_ = 25;
+    std::int32_t v20AutoPotionReserve_ = 0;
+    bool v20AutoStopLowHealthEnabled_ = false;
+    std::int32_t v20AutoStopLowHealthPercent_ = 15;
+    bool v20AutoStopIfNoPotions_ = false;
+    bool v20AutoContinueFloors_ = true;
+    bool v20AutoStopOnNaturalTwenty_ = false;
+    bool v20AutoStopOnBossBarrierBreak_ = false;
+    bool v20AutoStopOnNewDptRecord_ = false;
+    RiftVfxPreset v20VfxPreset_ = RiftVfxPreset::Intense;
+    float v20SfxVolume_ = 0.85f;
+    std::int32_t v20BestDamagePerTurn_ = 0;
+    std::int32_t v20BestVisualCombo_ = 0;
+    std::string v26SelectedRiftId_;
+    std::int32_t v26SelectedTorment_ = 1;
+
+    MissionBlock missions_;
+    TranscendenceBlock transcendence_;
+};
+
+}  // namespace Velmo::Player
