@@ -19,6 +19,10 @@ bool DefinitionIssues::InRange(const Place& where, float value, float low, float
     return false;
 }
 
+void DefinitionIssues::InRanges(const Place& where, std::initializer_list<FloatRange> ranges) {
+    for (const FloatRange& range : ranges) InRange(where.At(range.field), range.value, range.low, range.high);
+}
+
 bool DefinitionIssues::NotBlank(const Place& where, std::string_view text) {
     if (!Engine::IsBlank(text)) return true;
     Add(where, "is blank");

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,14 @@ public:
         return IntegerInRange(where, static_cast<std::int64_t>(value), low, high);
     }
     bool InRange(const Place& where, float value, float low, float high);
+    // A table of float fields with the editor's range for each, checked under where.At(field).
+    struct FloatRange {
+        const char* field;
+        float value;
+        float low;
+        float high;
+    };
+    void InRanges(const Place& where, std::initializer_list<FloatRange> ranges);
     // Reports a blank text.
     bool NotBlank(const Place& where, std::string_view text);
 

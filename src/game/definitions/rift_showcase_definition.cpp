@@ -40,28 +40,20 @@ void CheckRiftShowcase(const RiftShowcaseDefinition& showcase, RPG::DefinitionIs
     CheckColor(showcase.primary, issues, where.At("primary"));
     CheckColor(showcase.secondary, issues, where.At("secondary"));
     // The ranges the editor's sliders offer.
-    struct Range {
-        const char* field;
-        float value;
-        float low;
-        float high;
-    };
-    const Range ranges[] = {
-        {"visualIntensity", showcase.visualIntensity, 0.1f, 2.0f},
-        {"musicVolume", showcase.musicVolume, 0.0f, 1.0f},
-        {"sfxVolume", showcase.sfxVolume, 0.0f, 1.0f},
-        {"crossfadeSeconds", showcase.crossfadeSeconds, 0.1f, 3.0f},
-        {"overdriveHealthFraction", showcase.overdriveHealthFraction, 0.05f, 0.8f},
-        {"entranceDuration", showcase.entranceDuration, 0.5f, 5.0f},
-        {"cutDuration", showcase.cutDuration, 0.25f, 4.0f},
-        {"minAttackCueInterval", showcase.minAttackCueInterval, 0.1f, 3.0f},
-        {"attackVoiceChance", showcase.attackVoiceChance, 0.0f, 1.0f},
-        {"counterVoiceChance", showcase.counterVoiceChance, 0.0f, 1.0f},
-        {"dodgeVoiceChance", showcase.dodgeVoiceChance, 0.0f, 1.0f},
-        {"commonVoiceCooldown", showcase.commonVoiceCooldown, 1.0f, 20.0f},
-    };
-    for (const Range& range : ranges)
-        issues.InRange(where.At(range.field), range.value, range.low, range.high);
+    issues.InRanges(where, {
+                               {"visualIntensity", showcase.visualIntensity, 0.1f, 2.0f},
+                               {"musicVolume", showcase.musicVolume, 0.0f, 1.0f},
+                               {"sfxVolume", showcase.sfxVolume, 0.0f, 1.0f},
+                               {"crossfadeSeconds", showcase.crossfadeSeconds, 0.1f, 3.0f},
+                               {"overdriveHealthFraction", showcase.overdriveHealthFraction, 0.05f, 0.8f},
+                               {"entranceDuration", showcase.entranceDuration, 0.5f, 5.0f},
+                               {"cutDuration", showcase.cutDuration, 0.25f, 4.0f},
+                               {"minAttackCueInterval", showcase.minAttackCueInterval, 0.1f, 3.0f},
+                               {"attackVoiceChance", showcase.attackVoiceChance, 0.0f, 1.0f},
+                               {"counterVoiceChance", showcase.counterVoiceChance, 0.0f, 1.0f},
+                               {"dodgeVoiceChance", showcase.dodgeVoiceChance, 0.0f, 1.0f},
+                               {"commonVoiceCooldown", showcase.commonVoiceCooldown, 1.0f, 20.0f},
+                           });
 }
 
 }  // namespace Velmo::RiftAAA

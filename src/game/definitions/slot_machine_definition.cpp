@@ -110,23 +110,15 @@ void CheckSlotMachine(const SlotMachineDefinition& machine, DefinitionIssues& is
     issues.NotBlank(root.At("displayName"), machine.displayName);
     issues.InRange(root.At("ticketGoldPrice"), machine.ticketGoldPrice, 1, kInt32Max);
     issues.InRange(root.At("soulEssencePitySpins"), machine.soulEssencePitySpins, 1, kInt32Max);
-    struct Range {
-        const char* field;
-        float value;
-        float low;
-        float high;
-    };
-    const Range ranges[] = {
-        {"spinDuration", machine.spinDuration, 1.0f, 5.0f},
-        {"reelStopStagger", machine.reelStopStagger, 0.05f, 0.75f},
-        {"reelTickInterval", machine.reelTickInterval, 0.025f, 0.2f},
-        {"resultHoldDuration", machine.resultHoldDuration, 0.25f, 3.0f},
-        {"juiceIntensity", machine.juiceIntensity, 0.25f, 2.0f},
-        {"reelLockPunchDuration", machine.reelLockPunchDuration, 0.04f, 0.3f},
-        {"anticipationStrength", machine.anticipationStrength, 0.0f, 1.0f},
-    };
-    for (const Range& range : ranges)
-        issues.InRange(root.At(range.field), range.value, range.low, range.high);
+    issues.InRanges(root, {
+                              {"spinDuration", machine.spinDuration, 1.0f, 5.0f},
+                              {"reelStopStagger", machine.reelStopStagger, 0.05f, 0.75f},
+                              {"reelTickInterval", machine.reelTickInterval, 0.025f, 0.2f},
+                              {"resultHoldDuration", machine.resultHoldDuration, 0.25f, 3.0f},
+                              {"juiceIntensity", machine.juiceIntensity, 0.25f, 2.0f},
+                              {"reelLockPunchDuration", machine.reelLockPunchDuration, 0.04f, 0.3f},
+                              {"anticipationStrength", machine.anticipationStrength, 0.0f, 1.0f},
+                          });
     issues.InRange(root.At("jackpotPulseCount"), machine.jackpotPulseCount, 1, 10);
     issues.InRange(root.At("jackpotBurstParticles"), machine.jackpotBurstParticles, 4, 48);
     issues.InRange(root.At("normalBurstParticles"), machine.normalBurstParticles, 2, 24);
