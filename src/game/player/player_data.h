@@ -7,7 +7,7 @@
 // SaveSystem::Save.
 //
 // The class keeps one face; its rules live in one source file per feature (core, heroes, inventory,
-// settings, statistics, and the mission and transcendence blocks it carries through saves).
+// settings, statistics, transcendence, and the mission block it carries through saves).
 //
 // Main thread only.
 
@@ -24,6 +24,7 @@
 #include "game/definitions/definition_ref.h"
 #include "game/definitions/item_data.h"
 #include "game/definitions/item_kinds.h"
+#include "game/definitions/rpg_effect.h"
 #include "game/save/player_save_data.h"
 
 namespace Velmo::Player {
@@ -264,6 +265,35 @@ public:
     void UpdateRiftSnapshot(const Save::RiftRunSummarySaveData* snapshot, bool saveImmediately);
     void ResetStatistics();
 
+    // ---- Transcendence skills (player_data_transcendence.cpp)
+
+    std::int32_t TranscendencePoints() const { return std::max(transcendence_.transcendencePoints, 0); }
+    std::int32_t TotalTranscendencePointsEarned() const {
+        return std::max(transcendence_.totalTranscendencePointsEarned, 0);
+    }
+    std::int32_t JumpLostPermanentHealth() const {
+        return std::max(transcendence_.jumpLostPermanentHealth, 0);
+    }
+
+    // The bought level of a skill, case ignored, within 0..its maximum; 0 for a skill not in the catalogue.
+    std::int32_t GetTranscendenceLevel(std::string_view skillId) const;
+    // Points for the next level; 0 for an unknown skill or one at its maximum.
+    std::int32_t GetTranscendenceNextCost(std::string_view skillId) const;
+    // Buys the next level with points and saves; false, changing nothing, for an unknown skill, no loaded
+    // account, a skill at its maximum or too few points.
+    bool TryPurchaseTranscendenceSkill(std::string_view skillId);
+
+    std::int32_t TranscendenceGuaranteedDamage() const;
+    std::int32_t TranscendenceFlatDefense() const;
+    std::int32_t TranscendenceBonusHealth() const;
+    bool TranscendencePotionsAreFree() const;
+    // The share of permanent health a rift jump keeps: 0.5 + 0.05 per level, at most 0.9.
+    float JumpAttributeRetention() const;
+    // What the bought levels add to the always-active effects of that type.
+    float GetTranscendencePassiveBonus(RPG::RPGEffectType type) const;
+    // Books the permanent health a rift jump over that many player levels takes, carrying fractions.
+    void RegisterJumpPermanentLevels(std::int32_t levelCount);
+
 protected:
     void Awake() override;
     void Update() override;
@@ -337,10 +367,10 @@ private:
     void WriteMissionSaveData(Save::PlayerSaveData& save) const;
     void NormalizeMissionRuntimeData();
     void ResetMissionStatistics();
-    void LoadTranscendenceFromSave(const Save::PlayerSaveData& save);
+    // Transcendence (its own file); the loader normalises the document's block in place first.
+    void LoadTranscendenceFromSave(Save::PlayerSaveData& save);
     void WriteTranscendenceToSave(Save::PlayerSaveData& save) const;
     void ResetTranscendence();
-    std::int32_t GetTranscendenceLevel(std::string_view skillId) const;
 
     Settings settings_;
 

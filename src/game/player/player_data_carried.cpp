@@ -1,11 +1,9 @@
-// The mission and transcendence blocks of the save document. The live state carries them through loads
-// and saves unchanged and forgets them with the account; the rules that change them build on this.
+// The mission block of the save document. The live state carries it through loads and saves unchanged and
+// forgets it with the account; the rules that change it build on this.
 
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
 
-#include "engine/core/text.h"
 #include "game/player/player_data.h"
 
 namespace Velmo::Player {
@@ -52,31 +50,5 @@ void PlayerData::NormalizeMissionRuntimeData() {
 }
 
 void PlayerData::ResetMissionStatistics() { missions_ = {}; }
-
-void PlayerData::LoadTranscendenceFromSave(const Save::PlayerSaveData& save) {
-    transcendence_.transcendencePoints = std::max(save.transcendencePoints, 0);
-    transcendence_.totalTranscendencePointsEarned = std::max(save.totalTranscendencePointsEarned, 0);
-    transcendence_.transcendenceSkills = save.transcendenceSkills;
-    transcendence_.jumpLostPermanentHealth = std::max(save.jumpLostPermanentHealth, 0);
-    transcendence_.jumpHealthPenaltyRemainder = save.jumpHealthPenaltyRemainder;
-}
-
-void PlayerData::WriteTranscendenceToSave(Save::PlayerSaveData& save) const {
-    save.transcendencePoints = transcendence_.transcendencePoints;
-    save.totalTranscendencePointsEarned = transcendence_.totalTranscendencePointsEarned;
-    save.transcendenceSkills = transcendence_.transcendenceSkills;
-    save.jumpLostPermanentHealth = transcendence_.jumpLostPermanentHealth;
-    save.jumpHealthPenaltyRemainder = transcendence_.jumpHealthPenaltyRemainder;
-}
-
-void PlayerData::ResetTranscendence() { transcendence_ = {}; }
-
-std::int32_t PlayerData::GetTranscendenceLevel(std::string_view skillId) const {
-    for (const auto& skill : transcendence_.transcendenceSkills) {
-        if (Engine::EqualsIgnoreCase(Engine::Trim(skill.id), Engine::Trim(skillId)))
-            return std::max(skill.level, 0);
-    }
-    return 0;
-}
 
 }  // namespace Velmo::Player
