@@ -7,7 +7,7 @@
 // SaveSystem::Save.
 //
 // The class keeps one face; its rules live in one source file per feature (core, heroes, inventory,
-// settings, statistics, transcendence, and the mission block it carries through saves).
+// settings, statistics, transcendence, wallet, missions, battle pass and slots).
 //
 // Main thread only.
 
@@ -20,11 +20,20 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/definitions/battle_pass_definition.h"
 #include "game/definitions/character_class_data.h"
 #include "game/definitions/definition_ref.h"
 #include "game/definitions/item_data.h"
 #include "game/definitions/item_kinds.h"
+#include "game/definitions/meta_reward.h"
+#include "game/definitions/mission_board_definition.h"
+#include "game/definitions/mission_category.h"
+#include "game/definitions/mission_definition.h"
+#include "game/definitions/mission_objective_type.h"
+#include "game/definitions/reward_bundle.h"
 #include "game/definitions/rpg_effect.h"
+#include "game/definitions/slot_machine_definition.h"
+#include "game/definitions/slot_spin_result.h"
 #include "game/save/player_save_data.h"
 
 namespace Velmo::Player {
@@ -112,14 +121,6 @@ public:
     std::int32_t Gold() const { return gold_; }
     std::int32_t BaseMaxHealth() const { return baseMaxHealth_; }
     bool AccountLoaded() const { return accountLoaded_; }
-    std::int32_t BattlePoints() const { return std::max(battlePoints_, 0); }
-    std::int32_t SlotTickets() const { return std::max(slotTickets_, 0); }
-    std::int32_t SoulEssence() const { return std::max(soulEssence_, 0); }
-    std::int32_t D4Count() const { return std::max(d4Count_, 0); }
-    std::int32_t D20Count() const { return std::max(d20Count_, 0); }
-    std::int32_t GuaranteedDamage() const { return std::max(guaranteedDamage_, 0); }
-    // The last slot results, newest first, at most 12.
-    std::span<const std::string> SlotHistory() const { return slotHistory_; }
     bool HasCharacter() const;
     // The account clock and the device clock, in seconds.
     double TotalPlayTimeSeconds() const { return totalPlayTimeSeconds_; }
@@ -138,6 +139,9 @@ public:
     std::int32_t GetExperienceRequiredForNextLevel() const;
     // Adds experience and levels up while it covers the requirement; answers the levels gained.
     std::int32_t AddPlayerExperienceOnly(std::int32_t amount, bool saveAtOnce);
+    // What a rift pays permanently: the amount as battle points, pass experience and player experience.
+    // Answers the levels gained; never saves.
+    std::int32_t AddPermanentExperience(std::int32_t amount);
 
     std::string GetFormattedPlayTime() const;
     // "mm:ss" below an hour, "hh:mm:ss" with the whole hours from one on; negative counts as 0.
@@ -294,6 +298,120 @@ public:
     // Books the permanent health a rift jump over that many player levels takes, carrying fractions.
     void RegisterJumpPermanentLevels(std::int32_t levelCount);
 
+    // ---- Currencies, dice, summons and reward grants (player_data_wallet.cpp)
+
+    std::int32_t BattlePoints() const { return std::max(battlePoints_, 0); }
+    std::int32_t SlotTickets() const { return std::max(slotTickets_, 0); }
+    std::int32_t SoulEssence() const { return std::max(soulEssence_, 0); }
+    std::int32_t D4Count() const { return d4Count_; }
+    std::int32_t D20Count() const { return d20Count_; }
+    std::int32_t PurchasedD4Count() const { return purchasedD4Count_; }
+    // The price of the next D4: the base grown by 10 % per D4 bought, rounded up, at most 2147483647.
+    std::int32_t D4BattlePointCost() const;
+    bool CanPurchaseD4() const;
+    bool D20SacrificeUnlocked() const { return d20SacrificeUnlocked_ || d20Count_ >= 5; }
+    // The stored flat bonus plus the transcendence fixed damage, at most 2147483647.
+    std::int32_t GuaranteedDamage() const;
+    // Summons the soul essence pays for.
+    std::int32_t AvailableGachaRolls() const { return SoulEssence() / GachaSoulEssenceCost; }
+
+    // Gold earned counts towards the lifetime total and the gold missions; gold from selling does not.
+    void AddGold(std::int32_t amount, bool countAsEarned);
+    // Takes the gold when there is enough; a negative amount counts as 0.
+    bool TrySpendGold(std::int32_t amount);
+    void AddBattlePoints(std::int32_t amount, bool countAsEarned, bool saveImmediately);
+
+    // The dice forge; each saves on success.
+    bool TryPurchaseD4(std::int32_t ignoredLegacyPrice = 0);
+    bool TryConvertFiveD4ToD20();
+    // Needs six D20: the player always keeps one.
+    bool TrySacrificeFiveD20ForTranscendence();
+
+    // A summon spends first and saves together with its outcome: either the hero it unlocked was
+    // registered, or the spending is refunded.
+    bool TrySpendSoulEssenceForGacha(std::string& message);
+    void RegisterGachaCharacterUnlocked(bool saveImmediately);
+    void RefundFailedGachaSpend(bool saveImmediately);
+
+    // Pays every reward of the bundle with its amounts multiplied; answers how many were paid. Never
+    // saves: the caller saves once. With suppressMissionTracking nothing paid advances a mission.
+    std::int32_t GrantRewardBundle(const RPG::RewardBundle* bundle, std::int32_t multiplier,
+                                   bool suppressMissionTracking);
+    // 1 when the reward was paid, 0 when there was nothing to pay. Never saves.
+    std::int32_t GrantMetaReward(const RPG::MetaReward* reward, std::int32_t multiplier);
+
+    // ---- Missions: progress, rotation, claims and mission level (player_data_missions.cpp)
+
+    // The installed board; nullptr until the lobby installs one. The board is shared content and must not
+    // change while installed.
+    const RPG::MissionBoardDefinition* ActiveMissionBoard() const { return activeMissionBoard_; }
+    std::int32_t MissionLevel() const { return std::max(missions_.missionLevel, 1); }
+    std::int32_t MissionLevelExperience() const { return std::max(missions_.missionLevelExperience, 0); }
+    std::int64_t TotalMissionExperienceEarned() const {
+        return std::max<std::int64_t>(missions_.totalMissionExperienceEarned, 0);
+    }
+    std::int32_t MissionsClaimed() const { return std::max(missions_.missionsClaimed, 0); }
+    std::int32_t StoryMissionsClaimed() const { return std::max(missions_.storyMissionsClaimed, 0); }
+    std::int32_t DailyMissionsClaimed() const { return std::max(missions_.dailyMissionsClaimed, 0); }
+    std::int32_t WeeklyMissionsClaimed() const { return std::max(missions_.weeklyMissionsClaimed, 0); }
+    std::int32_t MonthlyMissionsClaimed() const { return std::max(missions_.monthlyMissionsClaimed, 0); }
+    std::int32_t MissionLevelXpRequired() const;
+    float MissionLevelProgress01() const;
+    bool IsMissionTrackingSuppressed() const { return missionTrackingSuppressionDepth_ > 0; }
+
+    void SetMissionBoardDefinition(const RPG::MissionBoardDefinition* board);
+    void EnsureMissionRotations(bool saveIfChanged);
+    void UpdateMissionRotationClock(float deltaTime);
+    std::vector<const RPG::MissionDefinition*> GetActiveMissions(RPG::MissionCategory category);
+    bool IsMissionUnlocked(const RPG::MissionDefinition* mission) const;
+    bool IsMissionActive(const RPG::MissionDefinition* mission) const;
+    std::int32_t GetMissionProgressValue(const RPG::MissionDefinition* mission) const;
+    bool IsMissionCompleted(const RPG::MissionDefinition* mission) const;
+    bool IsMissionClaimed(const RPG::MissionDefinition* mission) const;
+    std::int32_t GetMissionClaimableCount(std::optional<RPG::MissionCategory> category = std::nullopt);
+    std::string GetMissionResetText(RPG::MissionCategory category) const;
+    bool TryClaimMission(const RPG::MissionDefinition* mission, std::string& message);
+    std::int32_t ClaimAllMissionRewards(std::optional<RPG::MissionCategory> category, std::string& message);
+    void ReportMissionProgress(RPG::MissionObjectiveType objective, std::int32_t amount,
+                               std::string_view targetId = {}, std::int32_t absoluteValue = 0);
+    std::int32_t AddMissionExperience(std::int32_t amount, bool saveImmediately);
+    void PushMissionTrackingSuppression();
+    void PopMissionTrackingSuppression();
+    // The current entries of a category, for the lobby and for checks.
+    std::span<const Save::MissionProgressSaveData> MissionProgress(RPG::MissionCategory category) const;
+
+    // ---- Battle pass (player_data_battle_pass.cpp)
+
+    const RPG::BattlePassDefinition* ActiveBattlePass() const { return activeBattlePass_; }
+    void SetActiveBattlePassDefinition(const RPG::BattlePassDefinition* definition);
+    std::string ActiveBattlePassSeasonId() const;
+    std::span<const Save::BattlePassSeasonSaveData> BattlePassSeasons() const { return battlePassSeasons_; }
+    void AddBattlePassExperience(std::int32_t amount, bool saveImmediately);
+    std::int64_t GetBattlePassExperience() const;
+    std::int32_t GetBattlePassUnlockedLevel() const;
+    std::int32_t GetBattlePassXpPerLevel() const;
+    std::int64_t GetBattlePassTotalXpForLevel(std::int32_t level) const;
+    std::int32_t GetBattlePassXpIntoCurrentLevel() const;
+    float GetBattlePassProgress01() const;
+    bool IsAdvancedBattlePassUnlocked() const;
+    bool IsBattlePassTierClaimed(std::int32_t level, bool advanced) const;
+    bool TryClaimBattlePassTier(std::int32_t level, bool advanced, std::string& message);
+    std::int32_t ClaimAllAvailableBattlePassRewards(std::string& message);
+    std::int32_t GetAvailableBattlePassRepeatClaims(bool advanced) const;
+    std::int32_t ClaimAvailableBattlePassRepeats(bool advanced, std::string& message);
+
+    // ---- Slot machine (player_data_slots.cpp)
+
+    std::int32_t SlotSpinsSinceSoulEssence() const { return std::max(slotSpinsSinceSoulEssence_, 0); }
+    // The last slot results, newest first, at most 12.
+    std::span<const std::string> SlotHistory() const { return slotHistory_; }
+    std::int32_t GetSlotPityTarget(const RPG::SlotMachineDefinition* definition) const;
+    bool TryBuySlotTickets(std::int32_t quantity, const RPG::SlotMachineDefinition* definition,
+                           std::string& message);
+    // Spins up to 1000 times in one request; results holds one entry per spin made, in order.
+    bool TrySpinSlots(const RPG::SlotMachineDefinition* definition, std::int32_t requestedSpins,
+                      std::vector<RPG::SlotSpinResult>& results, std::string& message);
+
 protected:
     void Awake() override;
     void Update() override;
@@ -362,11 +480,18 @@ private:
     void LoadStatisticsFromSave(const Save::PlayerSaveData& save);
     void WriteStatisticsToSave(Save::PlayerSaveData& save) const;
 
-    // Carried blocks
+    // Wallet
+
+    // Missions
     void LoadMissionData(const Save::PlayerSaveData& save);
     void WriteMissionSaveData(Save::PlayerSaveData& save) const;
     void NormalizeMissionRuntimeData();
     void ResetMissionStatistics();
+
+    // Battle pass
+
+    // Slots
+
     // Transcendence (its own file); the loader normalises the document's block in place first.
     void LoadTranscendenceFromSave(Save::PlayerSaveData& save);
     void WriteTranscendenceToSave(Save::PlayerSaveData& save) const;
@@ -448,6 +573,12 @@ private:
     std::int32_t v26SelectedTorment_ = 1;
 
     MissionBlock missions_;
+    const RPG::MissionBoardDefinition* activeMissionBoard_ = nullptr;
+    float missionRotationCheckTimer_ = 0.0f;
+    std::int32_t missionTrackingSuppressionDepth_ = 0;
+
+    const RPG::BattlePassDefinition* activeBattlePass_ = nullptr;
+
     TranscendenceBlock transcendence_;
 };
 

@@ -1,5 +1,5 @@
-// The mission block of the save document. The live state carries it through loads and saves unchanged and
-// forgets it with the account; the rules that change it build on this.
+// Missions: the story chain, the rotating selections of the UTC periods, progress events, claims and the
+// mission level.
 
 #include <algorithm>
 #include <cstdint>
