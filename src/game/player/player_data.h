@@ -489,6 +489,11 @@ private:
     void ResetMissionStatistics();
 
     // Battle pass
+    // The record of the active season, normalising each record it passes; with create, a new one is
+    // appended when none matches.
+    Save::BattlePassSeasonSaveData* FindBattlePassSeason(bool create);
+    const Save::BattlePassSeasonSaveData* FindBattlePassSeason() const;
+    std::vector<Save::BattlePassSeasonSaveData> CloneBattlePassSeasons() const;
 
     // Slots
 
@@ -578,6 +583,9 @@ private:
     std::int32_t missionTrackingSuppressionDepth_ = 0;
 
     const RPG::BattlePassDefinition* activeBattlePass_ = nullptr;
+    // Pass experience earned before the lobby handed over its season (a mission auto-claimed at load pays
+    // it): it belongs to that season, not to the default one, and goes there when the season arrives.
+    std::int64_t pendingBattlePassExperience_ = 0;
 
     TranscendenceBlock transcendence_;
 };

@@ -146,6 +146,7 @@ void PlayerData::LoadFromSave(std::optional<Save::PlayerSaveData> document) {
     slotHistory_ = save.slotHistory;
     battlePassSeasons_.clear();
     for (auto& season : save.battlePassSeasons) battlePassSeasons_.push_back(season.Clone());
+    pendingBattlePassExperience_ = 0;
     characterSkillUpgrades_.clear();
     for (const auto& upgrade : save.characterSkillUpgrades) {
         if (!Engine::IsBlank(upgrade.characterId)) characterSkillUpgrades_.push_back(upgrade.Clone());
@@ -294,7 +295,7 @@ bool PlayerData::SaveCurrentData() {
     save.inventory = CloneInventory();
     save.equippedItems = CloneEquipment();
     save.slotHistory = slotHistory_;
-    for (auto season : battlePassSeasons_) save.battlePassSeasons.push_back(season.Clone());
+    save.battlePassSeasons = CloneBattlePassSeasons();
     for (const auto& upgrade : characterSkillUpgrades_) {
         if (!Engine::IsBlank(upgrade.characterId)) save.characterSkillUpgrades.push_back(upgrade.Clone());
     }
@@ -339,6 +340,7 @@ void PlayerData::UnloadAccount(bool saveBeforeUnload) {
     playerExperience_ = 0;
     slotHistory_.clear();
     battlePassSeasons_.clear();
+    pendingBattlePassExperience_ = 0;
     characterSkillUpgrades_.clear();
     totalPlayTimeSeconds_ = 0.0;
     // The device clock is not the next account's: left running, a save without an account would raise the

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
+#include "engine/core/numbers.h"
 #include "game/player/player_data.h"
 
 namespace Velmo::Player {
@@ -50,5 +52,67 @@ void PlayerData::NormalizeMissionRuntimeData() {
 }
 
 void PlayerData::ResetMissionStatistics() { missions_ = {}; }
+
+// ---- Progress events
+
+void PlayerData::ReportMissionProgress(RPG::MissionObjectiveType objective, std::int32_t /*amount*/,
+                                       std::string_view /*targetId*/, std::int32_t /*absoluteValue*/) {
+    if (objective == RPG::MissionObjectiveType::None || activeMissionBoard_ == nullptr ||
+        IsMissionTrackingSuppressed())
+        return;
+}
+
+void PlayerData::PushMissionTrackingSuppression() {
+    missionTrackingSuppressionDepth_ =
+        Engine::SaturatingAdd(std::max(missionTrackingSuppressionDepth_, 0), 1);
+}
+
+void PlayerData::PopMissionTrackingSuppression() {
+    missionTrackingSuppressionDepth_ = std::max(missionTrackingSuppressionDepth_ - 1, 0);
+}
+
+// ---- Mission experience and level
+
+std::int32_t PlayerData::MissionLevelXpRequired() const {
+    if (activeMissionBoard_ != nullptr) return activeMissionBoard_->GetMissionLevelXpRequired(MissionLevel());
+    const std::int64_t required = 875 + std::int64_t{125} * MissionLevel();
+    return std::max(1, Engine::SaturatingNarrow<std::int32_t>(required));
+}
+
+float PlayerData::MissionLevelProgress01() const {
+    const float done = static_cast<float>(MissionLevelExperience()) /
+                       static_cast<float>(std::max(1, MissionLevelXpRequired()));
+    return Engine::Clamp01(done);
+}
+
+std::int32_t PlayerData::AddMissionExperience(std::int32_t amount, bool saveImmediately) {
+    if (amount <= 0) return 0;
+    missions_.totalMissionExperienceEarned = Engine::SaturatingAdd(
+        std::max<std::int64_t>(missions_.totalMissionExperienceEarned, 0), std::int64_t{amount});
+    missions_.missionLevelExperience = Engine::SaturatingAdd(MissionLevelExperience(), amount);
+
+    // One call raises at most this many levels; the rest of the experience waits for the next call.
+    constexpr std::int32_t kMaxLevelsPerCall = 10000;
+    std::int32_t gained = 0;
+    while (gained < kMaxLevelsPerCall) {
+        const std::int32_t required = std::max(1, MissionLevelXpRequired());
+        if (missions_.missionLevelExperience < required) break;
+        missions_.missionLevelExperience -= required;
+        missions_.missionLevel = Engine::SaturatingAdd(MissionLevel(), 1);
+        if (activeMissionBoard_ != nullptr) {
+            const RPG::RewardBundle* milestone =
+                activeMissionBoard_->GetMissionLevelMilestoneRewards(missions_.missionLevel);
+            if (milestone != nullptr && milestone->IsConfigured()) {
+                // What a milestone pays never advances a mission.
+                PushMissionTrackingSuppression();
+                GrantRewardBundle(milestone, 1, false);
+                PopMissionTrackingSuppression();
+            }
+        }
+        ++gained;
+    }
+    SaveIfLoaded(saveImmediately);
+    return gained;
+}
 
 }  // namespace Velmo::Player
