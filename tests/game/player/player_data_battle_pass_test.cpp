@@ -123,6 +123,18 @@ TEST_F(PlayerBattlePassTest, ADefinitionBringsItsSeasonAndBaseABlankIdMeansTheDe
     EXPECT_EQ(player.GetBattlePassExperience(), 2100);
     EXPECT_EQ(player.GetBattlePassUnlockedLevel(), 2);
     EXPECT_TRUE(player.IsAdvancedBattlePassUnlocked());
+
+    // Every kill asks for the level: the curves are kept, so asking builds none.
+    const std::int64_t built = RPG::BattlePassCurve::BuiltCount();
+    for (const BattlePassDefinition* pass : {&blank, &summer, &blank}) {
+        player.SetActiveBattlePassDefinition(pass);
+        for (int i = 0; i < 100; ++i) {
+            player.AddBattlePassExperience(10, false);
+            EXPECT_GE(player.GetBattlePassUnlockedLevel(), 0);
+            EXPECT_GT(player.GetBattlePassXpPerLevel(), 0);
+        }
+    }
+    EXPECT_EQ(RPG::BattlePassCurve::BuiltCount(), built);
 }
 
 TEST_F(PlayerBattlePassTest, RefusedTierClaimsAnswerWhyAndChangeNothing) {
