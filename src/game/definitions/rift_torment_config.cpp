@@ -34,7 +34,8 @@ std::int32_t RiftTormentConfig::ScaleToSafeInt(std::int32_t value, double multip
     const double product = static_cast<double>(value) * multiplier;
     if (std::isnan(product)) return 0;
     if (std::isinf(product) || product >= static_cast<double>(cap)) return cap;
-    return std::max(1, static_cast<std::int32_t>(std::round(product)));
+    // Unlike the single-precision combat numbers, tier scaling rounds its doubles half away from zero.
+    return std::max(1, Engine::SaturatingCast<std::int32_t>(std::round(product)));
 }
 
 std::string RiftTormentConfig::Roman(std::int32_t number) {
