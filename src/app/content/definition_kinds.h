@@ -74,6 +74,9 @@ std::shared_ptr<void> Read(std::string_view text, const std::string& id, std::st
     auto record = std::make_shared<T>();
     // A file that leaves its id out takes it from its name.
     if (idField != nullptr) (*record).*idField = id;
+    // Definitions that fall back on their own name (a rift without an id) or have no id field at all (a
+    // loot table) learn the name of their file.
+    if constexpr (requires { record->SetAssetName(id); }) record->SetAssetName(id);
     issues = Engine::ReadJsonReportingAll(text, *record, Engine::ReadOptions{.rejectUnknownKeys = true});
     if (DocumentUnreadable(issues)) return record;
     if (idField != nullptr) {
@@ -123,7 +126,8 @@ void Resolve(T& record, const ContentDatabase& database, const Engine::AssetCata
 class DefinitionKinds {
 public:
     // One definition a file in definitions/<folder>/, named by its id (lower case) plus ".json". The id
-    // field may be left out of the file; when given, it must match the name.
+    // field may be left out of the file; when given, it must match the name. A record without an id field
+    // (idField nullptr) is known by its file's name alone.
     template <Engine::Record T>
     void Folder(std::string name, std::string folder, std::string T::*idField,
                 DefinitionCheck<T> check = nullptr) {

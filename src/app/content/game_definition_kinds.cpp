@@ -2,9 +2,14 @@
 
 #include "game/definitions/battle_pass_definition.h"
 #include "game/definitions/character_class_data.h"
+#include "game/definitions/enemy_data.h"
 #include "game/definitions/item_data.h"
+#include "game/definitions/loot_table_data.h"
 #include "game/definitions/mission_board_definition.h"
 #include "game/definitions/player_rank_definition.h"
+#include "game/definitions/rift_balance_config.h"
+#include "game/definitions/rift_catalog.h"
+#include "game/definitions/rift_definition.h"
 #include "game/definitions/shop_catalog_data.h"
 #include "game/definitions/slot_machine_definition.h"
 
@@ -20,6 +25,12 @@ DefinitionKinds GameDefinitionKinds() {
     kinds.File("slot machine", "slot_machine.json", RPG::CheckSlotMachine);
     // Optional: without the file the built-in ranks apply.
     kinds.File("player ranks", "player_ranks.json", RPG::CheckPlayerRanks);
+    kinds.Folder("rift", "rifts", &Rifts::RiftDefinition::riftId, Rifts::CheckRiftDefinition);
+    kinds.Folder("enemy", "enemies", &RPG::EnemyData::enemyId, RPG::CheckEnemy);
+    // A loot table has no id field: its file's name is its id.
+    kinds.Folder<RPG::LootTableData>("loot table", "loot_tables", nullptr, RPG::CheckLootTable);
+    kinds.File("rift catalogue", "rift_catalog.json", Rifts::CheckRiftCatalog);
+    kinds.File("rift balance", "rift_balance.json", RPG::CheckRiftBalance);
     return kinds;
 }
 

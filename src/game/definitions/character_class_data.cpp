@@ -2,6 +2,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/text.h"
+#include "game/definitions/rift_omen_rules.h"
 
 namespace Velmo::UI {
 
@@ -49,7 +50,7 @@ std::int32_t ValueByKeyword(std::string_view id, std::string_view displayName, s
 }  // namespace
 
 bool CharacterClassData::SupportsAllOmens(Rifts::RiftOmenType required) const {
-    return (required & ~supportedOmens) == Rifts::RiftOmenType::None;
+    return !Rifts::RiftOmenRules::Incompatible(required, supportedOmens);
 }
 
 const Engine::AssetPath& CharacterClassData::RiftSprite() const {

@@ -91,7 +91,7 @@ TEST_F(ContentLoaderTest, ReportsEveryProblemOfEveryFileWithItsPlace) {
     Write(
         "definitions/shop.json",
         R"({"entries":[{"item":"espada"},{"item":"anel","minPlayerLevel":0},{"item":"anel"},{"priceOverride":-2}]})");
-    Write("definitions/rifts/cripta.json", "{}");
+    Write("definitions/rotas/cripta.json", "{}");
 
     const ContentLoad load = LoadContent(Root(), GameDefinitionKinds());
     EXPECT_EQ(
@@ -116,7 +116,7 @@ TEST_F(ContentLoaderTest, ReportsEveryProblemOfEveryFileWithItsPlace) {
             "content/definitions/items/pedra.json: $.effects[0].effectType: an effect needs a kind",
             "content/definitions/items/pedra.json: $.effects[1].chancePercent: out of range (0 to 100)",
             "content/definitions/items/pocao.json: line 2, column 15: invalid JSON (syntax error)",
-            "content/definitions/rifts: no kind of definition lives here",
+            "content/definitions/rotas: no kind of definition lives here",
             "content/definitions/shop.json: $.entries[1].minPlayerLevel: out of range (1 to 2147483647)",
             "content/definitions/shop.json: $.entries[2].item: the item is already in stock",
             "content/definitions/shop.json: $.entries[3].item: an entry needs an item",

@@ -9,9 +9,13 @@
 #include "app/content/game_definition_kinds.h"
 #include "game/definitions/battle_pass_definition.h"
 #include "game/definitions/character_class_data.h"
+#include "game/definitions/enemy_data.h"
 #include "game/definitions/item_data.h"
+#include "game/definitions/loot_table_data.h"
 #include "game/definitions/mission_board_definition.h"
 #include "game/definitions/mission_rotation.h"
+#include "game/definitions/rift_balance_config.h"
+#include "game/definitions/rift_catalog.h"
 #include "game/definitions/shop_catalog_data.h"
 #include "game/definitions/slot_machine_definition.h"
 
@@ -94,6 +98,48 @@ TEST(ShippedContent, OffersAStoryToStartWithFullRotationsASeasonAndASlotWithItsP
     ASSERT_NE(slot, nullptr);
     EXPECT_TRUE(slot->HasSoulEssenceReward());
     for (const RPG::SlotRewardEntry& entry : slot->Entries()) EXPECT_TRUE(entry.IsConfigured());
+}
+
+// Every floor of every rift finds a template of its kind, so no run falls back on the nameless guardian;
+// the first rift opens at level 1 to any hero, and the entry levels rise from there.
+TEST(ShippedContent, RiftsRiseInEntryLevelAndFillEveryFloorWithTheirOwnEnemies) {
+    const ContentLoad load = LoadContent(ShippedContent(), GameDefinitionKinds());
+    ASSERT_TRUE(load.Ok());
+    const auto* balance = load.database.Single<RPG::RiftBalanceConfig>();
+    const auto* catalog = load.database.Single<Rifts::RiftCatalog>();
+    ASSERT_NE(balance, nullptr);
+    ASSERT_NE(catalog, nullptr);
+    ASSERT_GE(catalog->Rifts().size(), 2u);
+
+    const Rifts::RiftDefinition* first = catalog->Rifts().front().Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->RequiredPlayerLevel(), 1);
+    EXPECT_EQ(first->ActiveOmens(), Rifts::RiftOmenType::None);
+    std::int32_t previousLevel = 0;
+    for (const auto& ref : catalog->Rifts()) {
+        const Rifts::RiftDefinition* rift = ref.Get();
+        ASSERT_NE(rift, nullptr) << ref.Id();
+        EXPECT_GT(rift->RequiredPlayerLevel(), previousLevel) << rift->RiftId();
+        previousLevel = rift->RequiredPlayerLevel();
+        for (std::int32_t powerLevel = 1; powerLevel <= 200; ++powerLevel) {
+            const bool bossFloor = balance->IsBossPowerLevel(powerLevel);
+            bool found = false;
+            for (const auto& enemy : rift->Enemies()) {
+                ASSERT_NE(enemy.Get(), nullptr) << rift->RiftId() << ": " << enemy.Id();
+                found = found || (enemy->IsBoss() == bossFloor && enemy->IsAvailableAt(powerLevel));
+            }
+            EXPECT_TRUE(found) << rift->RiftId() << " has no " << (bossFloor ? "boss" : "enemy") << " at P "
+                               << powerLevel;
+        }
+    }
+    for (const RPG::LootTableData* table : load.database.All<RPG::LootTableData>()) {
+        bool dropsAtFirstFloor = false;
+        for (const RPG::LootEntry& entry : table->Entries()) {
+            EXPECT_NE(entry.item.Get(), nullptr) << table->AssetName();
+            dropsAtFirstFloor = dropsAtFirstFloor || entry.IsEligibleAt(1);
+        }
+        EXPECT_TRUE(dropsAtFirstFloor) << table->AssetName();
+    }
 }
 
 }  // namespace
