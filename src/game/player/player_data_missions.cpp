@@ -45,6 +45,11 @@ constexpr std::size_t kObjectiveCount =
 constexpr std::array<MissionCategory, 3> kRotatingCategories = {
     MissionCategory::Daily, MissionCategory::Weekly, MissionCategory::MonthlyPass};
 
+bool ValidCategory(MissionCategory category) {
+    return std::find(RPG::kMissionCategories.begin(), RPG::kMissionCategories.end(), category) !=
+           RPG::kMissionCategories.end();
+}
+
 std::size_t ObjectiveSlot(MissionObjectiveType objective) { return static_cast<std::size_t>(objective); }
 
 bool ValidObjective(MissionObjectiveType objective) {
@@ -136,7 +141,11 @@ struct PlayerData::MissionBoardIndex {
     struct Entry {
         const MissionDefinition* mission = nullptr;
         std::string id;
-        std::string target;
+        // The target filter upper-cased, so that an equal key is a match ignoring case; empty for none.
+        std::string targetKey;
+        bool configured = false;
+        MissionCategory category = MissionCategory::Story;
+        MissionObjectiveType objective = MissionObjectiveType::None;
         // Ids of the configured missions it waits for (only story missions wait).
         std::vector<std::string> prerequisites;
     };
@@ -151,7 +160,10 @@ struct PlayerData::MissionBoardIndex {
                 Entry& entry = entries.emplace_back();
                 entry.mission = &mission;
                 entry.id = mission.MissionId();
-                entry.target = mission.TargetId();
+                entry.targetKey = Engine::ToUpperInvariant(mission.TargetId());
+                entry.configured = mission.IsConfigured();
+                entry.category = mission.Category();
+                entry.objective = mission.ObjectiveType();
                 for (const MissionDefinition* prerequisite : installed.GetPrerequisites(mission)) {
                     if (prerequisite->IsConfigured())
                         entry.prerequisites.push_back(prerequisite->MissionId());
@@ -161,10 +173,8 @@ struct PlayerData::MissionBoardIndex {
             }
         }
         for (const auto& [id, entry] : byId) {
-            const MissionDefinition& mission = *entry->mission;
-            if (mission.IsConfigured() && ValidObjective(mission.ObjectiveType()))
-                counted[static_cast<std::size_t>(mission.Category())]
-                       [ObjectiveSlot(mission.ObjectiveType())] = true;
+            if (entry->configured && ValidCategory(entry->category) && ValidObjective(entry->objective))
+                counted[static_cast<std::size_t>(entry->category)][ObjectiveSlot(entry->objective)] = true;
         }
         std::unordered_set<std::string> seen;
         for (const MissionDefinition& mission : installed.StoryMissions()) {
@@ -189,7 +199,7 @@ struct PlayerData::MissionBoardIndex {
     }
     // Whether any mission a rotating list can hold counts the objective.
     bool Counts(MissionCategory category, MissionObjectiveType objective) const {
-        return ValidObjective(objective) &&
+        return ValidCategory(category) && ValidObjective(objective) &&
                counted[static_cast<std::size_t>(category)][ObjectiveSlot(objective)];
     }
 
@@ -452,9 +462,16 @@ void PlayerData::ReportMissionProgress(MissionObjectiveType objective, std::int3
 
     amount = std::max(0, amount);
     const std::int32_t value = absoluteValue > 0 ? absoluteValue : amount;
-    const std::string target = NormalizeId(targetId);
+    // MatchesTarget, with the event's key made once and only when a mission filters on a target.
+    std::string targetKey;
+    bool targetKeyMade = false;
     const auto matches = [&](const MissionBoardIndex::Entry& mission) {
-        return mission.target.empty() || Engine::EqualsIgnoreCase(target, mission.target);
+        if (mission.targetKey.empty()) return true;
+        if (!targetKeyMade) {
+            targetKey = Engine::ToUpperInvariant(NormalizeId(targetId));
+            targetKeyMade = true;
+        }
+        return targetKey == mission.targetKey;
     };
 
     // Story missions in the board's order, each id once, while unlocked: a mission completed here may
@@ -476,11 +493,10 @@ void PlayerData::ReportMissionProgress(MissionObjectiveType objective, std::int3
             if (entry.completed) continue;
             const MissionBoardIndex::Entry* mission = index.Find(entry.missionId);
             if (mission == nullptr) continue;
-            const MissionDefinition& definition = *mission->mission;
-            if (!definition.IsConfigured() || definition.Category() != category ||
-                definition.ObjectiveType() != objective || !matches(*mission))
+            if (!mission->configured || mission->category != category || mission->objective != objective ||
+                !matches(*mission))
                 continue;
-            AdvanceEntry(entry, definition, amount, value);
+            AdvanceEntry(entry, *mission->mission, amount, value);
         }
     }
 }
