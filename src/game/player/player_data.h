@@ -521,6 +521,10 @@ private:
     Save::BattlePassSeasonSaveData* FindBattlePassSeason(bool create);
     const Save::BattlePassSeasonSaveData* FindBattlePassSeason() const;
     std::vector<Save::BattlePassSeasonSaveData> CloneBattlePassSeasons() const;
+    // One tier claim, checks first; saves only when asked (claiming everything saves once at the end).
+    bool ClaimBattlePassTier(std::int32_t level, bool advanced, bool saveImmediately, std::string& message);
+    // Takes every repeat waiting on a track in one grant; answers how many were taken.
+    std::int32_t ClaimBattlePassRepeats(bool advanced, bool saveImmediately);
 
     // Slots
 
