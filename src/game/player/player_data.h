@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -483,10 +484,36 @@ private:
     // Wallet
 
     // Missions
+    // The installed board read once: lookups and candidate lists the rules need on every event.
+    struct MissionBoardIndex;
     void LoadMissionData(const Save::PlayerSaveData& save);
     void WriteMissionSaveData(Save::PlayerSaveData& save) const;
     void NormalizeMissionRuntimeData();
     void ResetMissionStatistics();
+    // Reports an event with the active hero as its target, unless nothing could count it.
+    void ReportHeroMissionProgress(RPG::MissionObjectiveType objective, std::int32_t amount,
+                                   std::int32_t absoluteValue = 0);
+    // The index of the installed board; nullptr without one.
+    MissionBoardIndex* MissionIndex() const;
+    // The list of a category; the story list for any value but the three rotating ones.
+    std::vector<Save::MissionProgressSaveData>& GetMissionStateList(RPG::MissionCategory category);
+    const std::vector<Save::MissionProgressSaveData>& GetMissionStateList(
+        RPG::MissionCategory category) const;
+    // The stored key of a rotating category; nullptr for Story.
+    std::string* MissionPeriodKey(RPG::MissionCategory category);
+    // The mission's entry; with createStory an unlocked story mission without one gets it.
+    Save::MissionProgressSaveData* GetMissionProgressState(const RPG::MissionDefinition* mission,
+                                                           bool createStory);
+    const Save::MissionProgressSaveData* FindMissionState(const RPG::MissionDefinition* mission) const;
+    // Renews one rotating category when its key changed; true when it did.
+    bool EnsureMissionRotation(RPG::MissionCategory category, const std::string& newKey);
+    void AutoClaimCompletedRotatingMissions(RPG::MissionCategory category);
+    void EnsureUnlockedStoryEntries();
+    // Claims the mission's entry and pays its rewards; answers the rewards paid, 0 for no open claim.
+    std::int32_t GrantMissionRewards(const RPG::MissionDefinition& mission, bool saveImmediately);
+    void PayMilestone(std::int32_t reachedLevel);
+    // Shared, so that a rotation under way keeps its index should a payment install another board.
+    std::shared_ptr<MissionBoardIndex> missionIndex_;
 
     // Battle pass
     // The record of the active season, normalising each record it passes; with create, a new one is

@@ -85,6 +85,7 @@ void PlayerData::Update() {
     const double dt = Time().DeltaSeconds();
     AddPlayTime(dt);
     autoSaveTimer_ += dt;
+    UpdateMissionRotationClock(static_cast<float>(dt));
     const double interval = settings_.autoSaveInterval >= 5.0f ? settings_.autoSaveInterval : 5.0;
     if (autoSaveTimer_ >= interval) {
         autoSaveTimer_ = 0.0;
@@ -389,6 +390,7 @@ std::int32_t PlayerData::GetExperienceRequiredForNextLevel() const {
 std::int32_t PlayerData::AddPlayerExperienceOnly(std::int32_t amount, bool saveAtOnce) {
     if (amount <= 0) return 0;
     playerExperience_ = Engine::SaturatingAdd(AtLeast(playerExperience_, 0), amount);
+    ReportHeroMissionProgress(RPG::MissionObjectiveType::EarnPlayerExperience, amount);
 
     std::int32_t levelsGained = 0;
     // The last level has no next one: experience then gathers without levelling.
@@ -397,6 +399,10 @@ std::int32_t PlayerData::AddPlayerExperienceOnly(std::int32_t amount, bool saveA
         ++playerLevel_;
         baseMaxHealth_ = Engine::SaturatingAdd(baseMaxHealth_, HealthPerLevelUp);
         ++levelsGained;
+    }
+    if (levelsGained > 0) {
+        ReportHeroMissionProgress(RPG::MissionObjectiveType::GainPlayerLevels, levelsGained);
+        ReportHeroMissionProgress(RPG::MissionObjectiveType::ReachPlayerLevel, 0, playerLevel_);
     }
 
     if (saveAtOnce && accountLoaded_) SaveCurrentData();

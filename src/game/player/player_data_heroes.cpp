@@ -162,6 +162,8 @@ bool PlayerData::TryUpgradeAttribute(bool dodge, std::string& message) {
         upgrade->counterAttackBonus = Engine::SaturatingAdd(std::max(upgrade->counterAttackBonus, 0), 1);
     }
     RecalculateCombatAttributes();
+    ReportHeroMissionProgress(
+        dodge ? RPG::MissionObjectiveType::UpgradeDodge : RPG::MissionObjectiveType::UpgradeCounterAttack, 1);
     SaveCurrentData();
 
     message = dodge ? "Esquiva aumentou para " + std::to_string(DodgeAttribute()) + "."

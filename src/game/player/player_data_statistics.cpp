@@ -100,41 +100,73 @@ void PlayerData::RegisterRunFinished(bool victory, bool died) {
     Raise(statistics_.runsFinished, 1);
     if (victory) Raise(statistics_.runsWon, 1);
     if (died) Raise(statistics_.deaths, 1);
+    ReportHeroMissionProgress(RPG::MissionObjectiveType::CompleteRifts, 1);
+    if (victory) ReportHeroMissionProgress(RPG::MissionObjectiveType::WinRifts, 1);
 }
 
-void PlayerData::RegisterEnemyDefeated() { Raise(statistics_.enemiesDefeated, 1); }
+void PlayerData::RegisterEnemyDefeated() {
+    Raise(statistics_.enemiesDefeated, 1);
+    ReportHeroMissionProgress(RPG::MissionObjectiveType::DefeatEnemies, 1);
+}
 
-void PlayerData::RegisterBossDefeated() { Raise(statistics_.bossesDefeated, 1); }
+void PlayerData::RegisterBossDefeated() {
+    Raise(statistics_.bossesDefeated, 1);
+    ReportHeroMissionProgress(RPG::MissionObjectiveType::DefeatBosses, 1);
+}
 
 void PlayerData::RegisterRiftBarrierBroken(std::int32_t amount) {
-    if (amount > 0) Raise(statistics_.barrierLayersBroken, amount);
+    if (amount <= 0) return;
+    Raise(statistics_.barrierLayersBroken, amount);
+    ReportHeroMissionProgress(RPG::MissionObjectiveType::BreakRiftBarrierLayers, amount);
 }
 
-void PlayerData::RegisterNaturalOne() { Raise(statistics_.naturalOnes, 1); }
+void PlayerData::RegisterNaturalOne() {
+    Raise(statistics_.naturalOnes, 1);
+    ReportHeroMissionProgress(RPG::MissionObjectiveType::NaturalOnes, 1);
+}
 
-void PlayerData::RegisterNaturalTwenty() { Raise(statistics_.naturalTwenties, 1); }
+void PlayerData::RegisterNaturalTwenty() {
+    Raise(statistics_.naturalTwenties, 1);
+    ReportHeroMissionProgress(RPG::MissionObjectiveType::NaturalTwenties, 1);
+}
 
 void PlayerData::RegisterDamageDealt(std::int64_t amount) {
-    if (amount > 0) Raise(statistics_.totalDamageDealt, amount);
+    if (amount <= 0) return;
+    Raise(statistics_.totalDamageDealt, amount);
+    ReportHeroMissionProgress(RPG::MissionObjectiveType::DealDamage,
+                              Engine::SaturatingNarrow<std::int32_t>(amount));
 }
 
 void PlayerData::RegisterDamageTaken(std::int64_t amount) {
-    if (amount > 0) Raise(statistics_.totalDamageTaken, amount);
+    if (amount <= 0) return;
+    Raise(statistics_.totalDamageTaken, amount);
+    ReportHeroMissionProgress(RPG::MissionObjectiveType::TakeDamage,
+                              Engine::SaturatingNarrow<std::int32_t>(amount));
 }
 
 void PlayerData::RegisterDodgeAttempt(bool success) {
     Raise(statistics_.dodgeAttempts, 1);
-    if (success) Raise(statistics_.successfulDodges, 1);
+    if (!success) return;
+    Raise(statistics_.successfulDodges, 1);
+    ReportHeroMissionProgress(RPG::MissionObjectiveType::SuccessfulDodges, 1);
 }
 
 void PlayerData::RegisterCounterAttackAttempt(bool success) {
     Raise(statistics_.counterAttackAttempts, 1);
-    if (success) Raise(statistics_.successfulCounterAttacks, 1);
+    if (!success) return;
+    Raise(statistics_.successfulCounterAttacks, 1);
+    ReportHeroMissionProgress(RPG::MissionObjectiveType::SuccessfulCounterAttacks, 1);
 }
 
-void PlayerData::RegisterItemFound() { Raise(statistics_.itemsFound, 1); }
+void PlayerData::RegisterItemFound() {
+    Raise(statistics_.itemsFound, 1);
+    ReportHeroMissionProgress(RPG::MissionObjectiveType::FindItems, 1);
+}
 
-void PlayerData::RegisterPotionUsed() { Raise(statistics_.potionsUsed, 1); }
+void PlayerData::RegisterPotionUsed() {
+    Raise(statistics_.potionsUsed, 1);
+    ReportHeroMissionProgress(RPG::MissionObjectiveType::UsePotions, 1);
+}
 
 void PlayerData::RegisterPotionEarned(std::int32_t amount) {
     if (amount > 0) Raise(statistics_.potionsEarned, amount);
@@ -142,6 +174,8 @@ void PlayerData::RegisterPotionEarned(std::int32_t amount) {
 
 void PlayerData::RegisterPowerLevelReached(std::int32_t powerLevel) {
     statistics_.highestPowerLevel = std::max(statistics_.highestPowerLevel, powerLevel);
+    // Reported even when it is no record: a mission drawn today may not have seen the record.
+    ReportHeroMissionProgress(RPG::MissionObjectiveType::ReachPowerLevel, 0, powerLevel);
 }
 
 void PlayerData::RegisterRiftExperienceEarned(std::int64_t runXp, std::int64_t permanentXp) {
