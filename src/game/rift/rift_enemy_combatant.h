@@ -12,11 +12,8 @@
 #include "engine/core/asset.h"
 #include "engine/scene/component.h"
 #include "engine/scene/sprite_renderer.h"
+#include "game/definitions/enemy_data.h"
 #include "game/rift/combatant_sprite.h"
-
-namespace Velmo::RPG {
-struct EnemyData;
-}
 
 namespace Velmo::Combat {
 
