@@ -31,6 +31,7 @@
 #include "game/definitions/mission_category.h"
 #include "game/definitions/mission_definition.h"
 #include "game/definitions/mission_objective_type.h"
+#include "game/definitions/player_rank_definition.h"
 #include "game/definitions/reward_bundle.h"
 #include "game/definitions/rpg_effect.h"
 #include "game/definitions/slot_machine_definition.h"
@@ -104,6 +105,8 @@ public:
         bool autoLoadSingleSaveOnAwake = true;
         std::int32_t d4BattlePointCost = DefaultD4BattlePointCost;
         std::int32_t skillAttributeCap = DefaultSkillAttributeCap;
+        // The designers' ranks; without them the built-in table applies.
+        const RPG::PlayerRankDefinition* playerRankDefinition = nullptr;
     };
 
     PlayerData();
@@ -269,6 +272,15 @@ public:
     void RegisterRiftExperienceEarned(std::int64_t runXp, std::int64_t permanentXp);
     void UpdateRiftSnapshot(const Save::RiftRunSummarySaveData* snapshot, bool saveImmediately);
     void ResetStatistics();
+
+    // ---- Player ranks (player_data_ranks.cpp)
+
+    const RPG::PlayerRankDefinition* RankDefinition() const { return settings_.playerRankDefinition; }
+    RPG::PlayerRankTier GetCurrentPlayerRank() const;
+    // The tier of a level, never none: the designers' ranks, else the built-in table.
+    RPG::PlayerRankTier GetPlayerRankForLevel(std::int32_t level) const;
+    // The level at which the next tier starts; 0 when there is no higher tier.
+    std::int32_t GetNextPlayerRankLevel() const;
 
     // ---- Transcendence skills (player_data_transcendence.cpp)
 
