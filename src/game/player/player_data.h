@@ -626,6 +626,8 @@ private:
     std::int32_t missionTrackingSuppressionDepth_ = 0;
 
     const RPG::BattlePassDefinition* activeBattlePass_ = nullptr;
+    // The handed-over season's id, normalised; the default season's until one is handed over.
+    std::string activeSeasonId_ = "season_001";
     // Pass experience earned before the lobby handed over its season (a mission auto-claimed at load pays
     // it): it belongs to that season, not to the default one, and goes there when the season arrives.
     std::int64_t pendingBattlePassExperience_ = 0;

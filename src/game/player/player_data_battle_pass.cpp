@@ -43,31 +43,24 @@ void RaiseCount(std::int32_t& counter, std::int32_t amount) {
 
 }  // namespace
 
-std::string PlayerData::ActiveBattlePassSeasonId() const {
-    if (activeBattlePass_ != nullptr) {
-        std::string id = activeBattlePass_->SeasonId();
-        if (!Engine::IsBlank(id)) return id;
-    }
-    return kDefaultSeasonId;
-}
+std::string PlayerData::ActiveBattlePassSeasonId() const { return activeSeasonId_; }
 
+// Every kill asks for the season's record, so the lookup neither normalises nor allocates: records are
+// normalised when they are loaded and kept so by every change, and the active id is worked out once, when
+// the season is handed over.
 Save::BattlePassSeasonSaveData* PlayerData::FindBattlePassSeason(bool create) {
-    const std::string id = NormalizeId(ActiveBattlePassSeasonId());
     for (Save::BattlePassSeasonSaveData& season : battlePassSeasons_) {
-        season.EnsureDefaults();
-        if (Engine::EqualsIgnoreCase(season.seasonId, id)) return &season;
+        if (Engine::EqualsIgnoreCase(season.seasonId, activeSeasonId_)) return &season;
     }
     if (!create) return nullptr;
     Save::BattlePassSeasonSaveData& created = battlePassSeasons_.emplace_back();
-    created.seasonId = id;
+    created.seasonId = activeSeasonId_;
     return &created;
 }
 
 const Save::BattlePassSeasonSaveData* PlayerData::FindBattlePassSeason() const {
-    // Records are normalised whenever they are loaded or changed, so reading needs no second pass.
-    const std::string id = NormalizeId(ActiveBattlePassSeasonId());
     for (const Save::BattlePassSeasonSaveData& season : battlePassSeasons_) {
-        if (Engine::EqualsIgnoreCase(NormalizeId(season.seasonId), id)) return &season;
+        if (Engine::EqualsIgnoreCase(season.seasonId, activeSeasonId_)) return &season;
     }
     return nullptr;
 }
@@ -75,6 +68,8 @@ const Save::BattlePassSeasonSaveData* PlayerData::FindBattlePassSeason() const {
 void PlayerData::SetActiveBattlePassDefinition(const RPG::BattlePassDefinition* definition) {
     if (definition == nullptr || definition == activeBattlePass_) return;
     activeBattlePass_ = definition;
+    const std::string id = NormalizeId(definition->SeasonId());
+    activeSeasonId_ = id.empty() ? kDefaultSeasonId : id;
     if (pendingBattlePassExperience_ > 0) {
         Save::BattlePassSeasonSaveData* season = FindBattlePassSeason(true);
         season->totalXp =
