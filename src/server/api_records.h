@@ -10,24 +10,26 @@
 
 namespace Velmo::Server {
 
-using Engine::Field;
-using Engine::RecordFields;
-
 // Where the API lives; served at the manifest address.
 struct Manifest {
     std::string apiUrl;
     std::string apiBaseUrl;
     std::string status;
     static constexpr auto Fields() {
-        return RecordFields(Field("apiUrl", &Manifest::apiUrl), Field("apiBaseUrl", &Manifest::apiBaseUrl),
-                            Field("status", &Manifest::status));
+        using Engine::Field;
+        return Engine::RecordFields(Field("apiUrl", &Manifest::apiUrl),
+                                    Field("apiBaseUrl", &Manifest::apiBaseUrl),
+                                    Field("status", &Manifest::status));
     }
 };
 
 // The body of every failed request; `message` is shown to the player.
 struct ApiError {
     std::string message;
-    static constexpr auto Fields() { return RecordFields(Field("message", &ApiError::message)); }
+    static constexpr auto Fields() {
+        using Engine::Field;
+        return Engine::RecordFields(Field("message", &ApiError::message));
+    }
 };
 
 // The body of a refused save, naming the version the upload should have been based on.
@@ -35,8 +37,9 @@ struct VersionConflict {
     std::string message;
     std::int32_t currentVersion = 0;
     static constexpr auto Fields() {
-        return RecordFields(Field("message", &VersionConflict::message),
-                            Field("currentVersion", &VersionConflict::currentVersion));
+        using Engine::Field;
+        return Engine::RecordFields(Field("message", &VersionConflict::message),
+                                    Field("currentVersion", &VersionConflict::currentVersion));
     }
 };
 
@@ -44,8 +47,9 @@ struct Credentials {
     std::string username;
     std::string password;
     static constexpr auto Fields() {
-        return RecordFields(Field("username", &Credentials::username),
-                            Field("password", &Credentials::password));
+        using Engine::Field;
+        return Engine::RecordFields(Field("username", &Credentials::username),
+                                    Field("password", &Credentials::password));
     }
 };
 
@@ -55,9 +59,10 @@ struct Account {
     std::string createdAt;
     std::string lastLoginAt;
     static constexpr auto Fields() {
-        return RecordFields(Field("id", &Account::id), Field("username", &Account::username),
-                            Field("createdAt", &Account::createdAt),
-                            Field("lastLoginAt", &Account::lastLoginAt));
+        using Engine::Field;
+        return Engine::RecordFields(Field("id", &Account::id), Field("username", &Account::username),
+                                    Field("createdAt", &Account::createdAt),
+                                    Field("lastLoginAt", &Account::lastLoginAt));
     }
 };
 
@@ -67,7 +72,8 @@ struct LoginResult {
     std::string expiresAt;
     Account player;
     static constexpr auto Fields() {
-        return RecordFields(
+        using Engine::Field;
+        return Engine::RecordFields(
             Field("accessToken", &LoginResult::accessToken), Field("tokenType", &LoginResult::tokenType),
             Field("expiresAt", &LoginResult::expiresAt), Field("player", &LoginResult::player));
     }
@@ -79,9 +85,10 @@ struct CloudRecordHead {
     std::int32_t schemaVersion = 0;
     std::string updatedAt;
     static constexpr auto Fields() {
-        return RecordFields(Field("version", &CloudRecordHead::version),
-                            Field("schemaVersion", &CloudRecordHead::schemaVersion),
-                            Field("updatedAt", &CloudRecordHead::updatedAt));
+        using Engine::Field;
+        return Engine::RecordFields(Field("version", &CloudRecordHead::version),
+                                    Field("schemaVersion", &CloudRecordHead::schemaVersion),
+                                    Field("updatedAt", &CloudRecordHead::updatedAt));
     }
 };
 
@@ -89,7 +96,9 @@ struct Receipt {
     std::int32_t version = 0;
     std::string updatedAt;
     static constexpr auto Fields() {
-        return RecordFields(Field("version", &Receipt::version), Field("updatedAt", &Receipt::updatedAt));
+        using Engine::Field;
+        return Engine::RecordFields(Field("version", &Receipt::version),
+                                    Field("updatedAt", &Receipt::updatedAt));
     }
 };
 

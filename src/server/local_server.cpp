@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "engine/core/data_directory.h"
 #include "engine/core/log.h"
@@ -43,6 +44,12 @@ namespace {
 
 void Configure(httplib::Server& http) {
     http.set_tcp_nodelay(true);
+    // The library's default is SO_REUSEPORT, which lets a second server share a port already in use and
+    // take part of its connections. SO_REUSEADDR alone only allows rebinding a port just released.
+    http.set_socket_options([](int socket) {
+        const int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     http.set_payload_max_length(LocalServer::kMaxBodyBytes);
     http.set_keep_alive_timeout(kKeepAliveSeconds);
     http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };

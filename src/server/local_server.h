@@ -22,7 +22,8 @@ struct LocalServerOptions {
     std::filesystem::path dataDirectory;
     // 0 takes any free port.
     int port = 0;
-    // Dates accounts, sessions and saves; the current clock when null. It must outlive the server.
+    // Dates accounts, sessions and saves, and decides when a session expires; when null, the clock that is
+    // current at Start(). Either must outlive the server.
     const Engine::Clock* clock = nullptr;
 };
 

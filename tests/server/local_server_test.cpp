@@ -72,6 +72,11 @@ TEST_F(LocalServerTest, TheManifestPointsAtTheServer) {
     EXPECT_EQ(manifest.Text("apiBaseUrl"), server_->BaseUrl());
     EXPECT_EQ(client.Get("/health/ready").status, 200);
     ExpectError(client.Get("/api/nothing"), 404);
+
+    // A port in use is refused, never shared.
+    Testing::TempFolder other;
+    const auto second = LocalServer::Start({.dataDirectory = other / "data", .port = server_->Port()});
+    EXPECT_FALSE(second);
 }
 
 TEST_F(LocalServerTest, RegisterLoginAndMe) {
