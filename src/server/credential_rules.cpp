@@ -26,14 +26,15 @@ bool IsValidUserName(std::string_view name) {
 }
 
 bool IsValidNewPassword(std::string_view password) {
-    // Four bytes of UTF-8 never make more than two UTF-16 units, so a longer text cannot pass.
-    if (password.size() > 4 * kMaxPasswordLength) return false;
+    // Every three bytes of UTF-8 make at least one UTF-16 unit, so a longer text cannot pass and is not
+    // counted.
+    if (password.size() > 3 * kMaxPasswordLength) return false;
     const std::size_t length = Engine::Utf16Length(password);
     return length >= kMinPasswordLength && length <= kMaxPasswordLength;
 }
 
 bool IsPlausiblePassword(std::string_view password) {
-    if (password.empty() || password.size() > 4 * kMaxPasswordLength) return false;
+    if (password.empty() || password.size() > 3 * kMaxPasswordLength) return false;
     return Engine::Utf16Length(password) <= kMaxPasswordLength;
 }
 

@@ -130,9 +130,13 @@ TEST_F(LocalServerTest, RegistrationChecksNamesAndPasswords) {
         {std::string(24, 'z'), std::string(128, 'p'), 200},
         {"A-b_9", "012345678", 400},
         {"A-b_8", std::string(129, 'p'), 400},
-        // Lengths count UTF-16 units, not bytes: nine "ç" are 18 bytes but too short, ten are enough.
+        // Lengths count UTF-16 units, not bytes or characters: nine "ç" are too short, a die emoji counts
+        // twice.
         {"cedilha9", Repeat("\xc3\xa7", 9), 400},
         {"cedilha10", Repeat("\xc3\xa7", 10), 200},
+        {"euro128", Repeat("\xe2\x82\xac", 128), 200},
+        {"emoji64", Repeat("\xf0\x9f\x8e\xb2", 64), 200},
+        {"emoji65", Repeat("\xf0\x9f\x8e\xb2", 65), 400},
     };
     const ServerClient client = Client();
     for (const Case& c : cases) {
