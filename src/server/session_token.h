@@ -1,8 +1,8 @@
 #pragma once
 
 // Bearer tokens: 32 random bytes from libsodium, written in URL-safe base64. The database keeps only a
-// BLAKE2b digest of a token, so a copy of the file signs nobody in. A token is good for kSessionLifetime
-// after it was issued.
+// BLAKE2b digest of a token, so a copy of the file signs nobody in. A token is good for seven days after it
+// was issued; signing in again gives a new one.
 
 #include <array>
 #include <cstdint>
