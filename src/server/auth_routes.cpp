@@ -17,8 +17,8 @@ Account ToRecord(const AccountRow& row) {
     return Account{row.id, row.username, row.createdAt, row.lastLoginAt};
 }
 
-void ReplySignedIn(httplib::Response& response, int status, const SignedIn& session) {
-    Reply(response, status,
+void ReplySignedIn(httplib::Response& response, const SignedIn& session) {
+    Reply(response, 200,
           LoginResult{session.token, "Bearer", Engine::FormatIso8601(session.expiresAt),
                       ToRecord(session.account)});
 }
@@ -43,7 +43,7 @@ void Register(const httplib::Request& request, httplib::Response& response, Serv
     auto session = state.accounts.Register(credentials->username, *hash, state.clock.UtcNow());
     if (!session) return ReplyInternalError(response, session.Error());
     if (!*session) return ReplyError(response, 409, Messages::kNameTaken);
-    ReplySignedIn(response, 200, **session);
+    ReplySignedIn(response, **session);
 }
 
 void Login(const httplib::Request& request, httplib::Response& response, ServerState& state) {
@@ -64,7 +64,7 @@ void Login(const httplib::Request& request, httplib::Response& response, ServerS
     }
     auto session = state.accounts.SignIn((*stored)->account, state.clock.UtcNow());
     if (!session) return ReplyInternalError(response, session.Error());
-    ReplySignedIn(response, 200, *session);
+    ReplySignedIn(response, *session);
 }
 
 void Me(const httplib::Request& request, httplib::Response& response, ServerState& state) {
