@@ -70,7 +70,16 @@ std::filesystem::path AccountCache::SentPath(const std::optional<std::string>& p
 Engine::Status AccountCache::Replace(const std::filesystem::path& path, const std::string& bytes) {
     const Engine::Durability durability = durable_ ? Engine::Durability::Durable : Engine::Durability::Fast;
     if (Engine::Status created = files_.CreateDirectories(folder_); !created) return created;
-    if (Engine::Status written = files_.WriteFileAtomic(path, bytes, durability); !written) return written;
+    if (Engine::Status written = files_.WriteFileAtomic(path, bytes, durability); !written) {
+        // The file holds the old bytes or, when only the final sync failed, the new ones. A later flush
+        // must write what is there, never older content over newer.
+        if (Engine::Result<std::string> now = files_.ReadFile(path)) {
+            unflushed_[path] = std::move(*now);
+        } else {
+            unflushed_.erase(path);
+        }
+        return written;
+    }
     if (durable_) {
         unflushed_.erase(path);
     } else {
