@@ -66,7 +66,7 @@ std::string ClientErrorText(const Engine::HttpResponse& response) {
     return {};
 }
 
-std::string ErrorText(const Engine::HttpResponse& response) {
+std::string Message(const Engine::HttpResponse& response) {
     // The server's message is its own text about our request; it never echoes a token or password.
     if (Engine::Result<ApiError> error = Engine::FromJson<ApiError>(response.body);
         error && !Engine::IsBlank(error->message)) {

@@ -22,7 +22,7 @@ std::string ClientErrorText(const Engine::HttpResponse& response);
 
 // The error text of a failed request: "409: <the server's message>" when its body is an error record with
 // a message, the client's error text alone when no reply came, else "404 - Not Found".
-std::string ErrorText(const Engine::HttpResponse& response);
+std::string Message(const Engine::HttpResponse& response);
 
 // A request ready to send. Anything but Get carries the body ("{}" when none) as application/json. The
 // token, when not empty, goes in an Authorization bearer header.

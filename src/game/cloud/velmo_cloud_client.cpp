@@ -126,7 +126,7 @@ void VelmoCloudClient::Request(Engine::HttpMethod method, std::string path, std:
              if (HttpSucceeded(response)) {
                  done(true, response.body);
              } else {
-                 done(false, ErrorText(response));
+                 done(false, Message(response));
              }
          });
 }

@@ -9,9 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/cloud/http_layer.h"
-#include "game/cloud/profile_memory.h"
 #include "game/cloud/save_digest.h"
 #include "game/cloud/velmo_cloud_client.h"
+#include "game/cloud/velmo_profile_memory.h"
 #include "game/save/save_system.h"
 
 namespace Velmo::Cloud {
@@ -103,7 +103,7 @@ void VelmoCloudClient::OnEndpointForSignIn(std::shared_ptr<SignIn> signIn, Endpo
 }
 
 void VelmoCloudClient::OnLoginReply(std::shared_ptr<SignIn> signIn, Engine::HttpResponse response) {
-    if (!HttpSucceeded(response)) return FailSignIn(*signIn, ErrorText(response), false);
+    if (!HttpSucceeded(response)) return FailSignIn(*signIn, Message(response), false);
     std::string error;
     Engine::Result<LoginResult> login = Engine::FromJson<LoginResult>(response.body);
     if (!login) error = "Resposta inválida de login: " + login.Error();
@@ -132,7 +132,7 @@ void VelmoCloudClient::OnSaveReply(std::shared_ptr<SignIn> signIn, Engine::HttpR
     std::optional<CloudRecord> record;
     if (!missing) {
         if (!HttpSucceeded(response)) {
-            return FailSignIn(*signIn, "Não foi possível obter o save: " + ErrorText(response), true);
+            return FailSignIn(*signIn, "Não foi possível obter o save: " + Message(response), true);
         }
         Engine::Result<CloudRecord> read = ReadCloudRecord(response.body);
         if (!read) return FailSignIn(*signIn, "Save remoto inválido: " + read.Error(), true);
@@ -175,7 +175,7 @@ void VelmoCloudClient::OnCreationReply(std::shared_ptr<SignIn> signIn, Save::Pla
             error = read.Error();
         }
     } else {
-        error = "Não foi possível criar o save 0.1.2: " + ErrorText(response);
+        error = "Não foi possível criar o save 0.1.2: " + Message(response);
     }
     if (!error.empty() || !receipt || receipt->version <= 0) {
         return FailSignIn(*signIn, error.empty() ? "Criação do save falhou." : error, true);
@@ -236,7 +236,7 @@ void VelmoCloudClient::FinishSignIn(std::shared_ptr<SignIn> signIn) {
     if (WriteAccountCache(save, dirty_)) cache_.RemoveSent(*playerId_);
 
     services_.preferences.SetString(UsernamePref, Username());
-    ProfileMemory(services_.preferences).Remember(Username());
+    VelmoProfileMemory(services_.preferences).Remember(Username());
     if (Engine::Status saved = services_.preferences.Save(); !saved) {
         Engine::Log::Warning("[Velmo Cloud] Preferências não gravadas: " + saved.Error());
     }

@@ -72,7 +72,7 @@ void VelmoCloudClient::OnUploadReply(std::uint32_t epoch, std::int32_t mutation,
             OnConfirmed(receipt->version, mutation == mutationNumber_, snapshot);
         }
     } else {
-        RecordFailure("Sincronização pendente: " + ErrorText(response));
+        RecordFailure("Sincronização pendente: " + Message(response));
     }
     EndUpload();
 }
@@ -84,7 +84,7 @@ void VelmoCloudClient::OnConflictCheck(std::uint32_t /*epoch*/, std::int32_t mut
     } else if (HasStatus(response, 404)) {
         StopUploads(std::string(kConflict));
     } else if (!HttpSucceeded(response)) {
-        RecordFailure("Sincronização pendente: " + ErrorText(response));
+        RecordFailure("Sincronização pendente: " + Message(response));
     } else if (Engine::Result<CloudRecord> record = ReadCloudRecord(response.body);
                !record || !record->save) {
         RecordFailure("Sincronização pendente: Save remoto inválido.");

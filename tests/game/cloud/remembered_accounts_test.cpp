@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/desktop/memory_vault.h"
-#include "game/cloud/profile_memory.h"
 #include "game/cloud/velmo_credential_vault.h"
+#include "game/cloud/velmo_profile_memory.h"
 #include "support/log_expectations.h"
 
 namespace Velmo::Cloud::Testing {
@@ -11,9 +11,9 @@ namespace {
 using Engine::LogLevel;
 using Names = std::vector<std::string>;
 
-TEST(ProfileMemory, KeepsEightNamesNewestFirstEachOnce) {
+TEST(VelmoProfileMemory, KeepsEightNamesNewestFirstEachOnce) {
     Engine::PreferenceStore preferences;
-    ProfileMemory memory(preferences);
+    VelmoProfileMemory memory(preferences);
     for (int i = 1; i <= 8; ++i) memory.Remember("user" + std::to_string(i));
     memory.Remember("user9");
     EXPECT_EQ(memory.Read(), (Names{"user9", "user8", "user7", "user6", "user5", "user4", "user3", "user2"}));
@@ -26,17 +26,17 @@ TEST(ProfileMemory, KeepsEightNamesNewestFirstEachOnce) {
 
     memory.Remember(" ");
     EXPECT_EQ(memory.Read().front(), "USER5");
-    EXPECT_EQ(preferences.GetString(ProfileMemory::Key).rfind(R"({"users":["USER5","user9")", 0), 0u);
+    EXPECT_EQ(preferences.GetString(VelmoProfileMemory::Key).rfind(R"({"users":["USER5","user9")", 0), 0u);
 }
 
-TEST(ProfileMemory, AnUnreadableValueReadsAsNoNames) {
+TEST(VelmoProfileMemory, AnUnreadableValueReadsAsNoNames) {
     Engine::PreferenceStore preferences;
     for (const char* stored : {"not json", R"({"other":1})", R"({"users":null})", R"({"users":[1,2]})"}) {
-        preferences.SetString(ProfileMemory::Key, stored);
-        EXPECT_TRUE(ProfileMemory(preferences).Read().empty()) << stored;
+        preferences.SetString(VelmoProfileMemory::Key, stored);
+        EXPECT_TRUE(VelmoProfileMemory(preferences).Read().empty()) << stored;
     }
-    ProfileMemory(preferences).Remember("aline");
-    EXPECT_EQ(ProfileMemory(preferences).Read(), Names{"aline"});
+    VelmoProfileMemory(preferences).Remember("aline");
+    EXPECT_EQ(VelmoProfileMemory(preferences).Read(), Names{"aline"});
 }
 
 TEST(CredentialVault, OneEntryPerNameWhateverItsCaseOrBlanks) {

@@ -7,7 +7,7 @@
 namespace Velmo::Cloud::Testing {
 namespace {
 
-TEST(ErrorText, PrefersTheServersMessageThenTheStatus) {
+TEST(ErrorMessage, PrefersTheServersMessageThenTheStatus) {
     struct Case {
         Engine::HttpResponse response;
         std::string text;
@@ -19,7 +19,7 @@ TEST(ErrorText, PrefersTheServersMessageThenTheStatus) {
         {Reply(500, "<html>oops</html>"), "500 - Internal Server Error"},
         {Lost("timed out"), "timed out"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ErrorText(c.response), c.text) << c.response.body;
+    for (const Case& c : cases) EXPECT_EQ(Message(c.response), c.text) << c.response.body;
     EXPECT_TRUE(HttpSucceeded(Reply(204)));
     EXPECT_FALSE(HttpSucceeded(Reply(400)));
 }

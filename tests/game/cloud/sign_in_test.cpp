@@ -2,7 +2,7 @@
 
 #include "cloud_client_fixture.h"
 #include "engine/core/json.h"
-#include "game/cloud/profile_memory.h"
+#include "game/cloud/velmo_profile_memory.h"
 #include "support/log_expectations.h"
 
 namespace Velmo::Cloud::Testing {
@@ -30,7 +30,7 @@ TEST_F(SignInTest, AFreshAccountGetsAFirstSaveUploadedOnVersionZero) {
     EXPECT_FALSE(cache->pending);
     EXPECT_EQ(cache->baseVersion, 1);
     EXPECT_EQ(client->RememberedUsername(), server.username);
-    EXPECT_EQ(ProfileMemory(preferences).Read(), std::vector<std::string>{server.username});
+    EXPECT_EQ(VelmoProfileMemory(preferences).Read(), std::vector<std::string>{server.username});
     // The login carried the password, and nothing else the client wrote did.
     EXPECT_NE(sent[1].body.find("password-1"), std::string::npos);
     for (const std::string& name : folder.Entries()) EXPECT_EQ(name.find("password"), std::string::npos);

@@ -13,7 +13,7 @@
 
 namespace Velmo::Cloud {
 
-class ProfileMemory {
+class VelmoProfileMemory {
 public:
     static constexpr std::string_view Key = "velmo020.knownUsernames";
     static constexpr std::size_t MaxNames = 8;
@@ -24,7 +24,7 @@ public:
         static constexpr auto Fields() { return Engine::RecordFields(Engine::Field("users", &Names::users)); }
     };
 
-    explicit ProfileMemory(Engine::PreferenceStore& preferences) : preferences_(preferences) {}
+    explicit VelmoProfileMemory(Engine::PreferenceStore& preferences) : preferences_(preferences) {}
 
     // The names as stored; empty when none are, or when the value is unreadable.
     std::vector<std::string> Read() const;

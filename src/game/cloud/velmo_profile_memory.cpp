@@ -1,4 +1,4 @@
-#include "game/cloud/profile_memory.h"
+#include "game/cloud/velmo_profile_memory.h"
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -6,12 +6,12 @@
 
 namespace Velmo::Cloud {
 
-std::vector<std::string> ProfileMemory::Read() const {
+std::vector<std::string> VelmoProfileMemory::Read() const {
     Engine::Result<Names> names = Engine::FromJson<Names>(preferences_.GetString(Key, "{}"));
     return names ? std::move(names->users) : std::vector<std::string>();
 }
 
-void ProfileMemory::Remember(std::string_view username) {
+void VelmoProfileMemory::Remember(std::string_view username) {
     if (Engine::IsBlank(username)) return;
     Names names;
     names.users.push_back(Engine::Trim(username));
