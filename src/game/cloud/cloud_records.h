@@ -111,9 +111,9 @@ struct Receipt {
     }
 };
 
-// The per-account cache file on the device.
+// The per-account cache file on the device. A file without its schema version is none we wrote.
 struct Cache {
-    std::int32_t schemaVersion = Save::kSaveSchemaVersion;
+    std::int32_t schemaVersion = 0;
     std::int32_t baseVersion = 0;
     bool pending = false;
     std::optional<Save::PlayerSaveData> save;

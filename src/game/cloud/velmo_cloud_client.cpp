@@ -200,6 +200,7 @@ bool VelmoCloudClient::QueueSave(const Save::PlayerSaveData& save) {
 bool VelmoCloudClient::WriteAccountCache(const Save::PlayerSaveData& save, bool pending) {
     if (!playerId_ || Engine::IsBlank(*playerId_)) return false;
     Cache cache;
+    cache.schemaVersion = SchemaVersion;
     cache.baseVersion = cloudVersion_;
     cache.pending = pending;
     cache.save = save;

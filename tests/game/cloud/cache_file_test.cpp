@@ -83,6 +83,7 @@ TEST_F(CacheFaultTest, EachFileOperationOfASignInFailedInTurnLosesNoPlay) {
         server.save = SaveWithGold(server.playerId, 10);
         server.version = 7;
         Cache cache;
+        cache.schemaVersion = 12;
         cache.baseVersion = 7;
         cache.pending = true;
         cache.save = SaveWithGold(server.playerId, 900);

@@ -12,8 +12,10 @@ using PendingCacheTest = CloudClientTest;
 constexpr const char* kRecovered = "Progresso pendente recuperado deste dispositivo; sincronizando.";
 constexpr const char* kArchived = "Progresso local divergente arquivado; versão da nuvem preservada.";
 
-Cache PendingCache(const std::string& accountId, std::int32_t base, std::int32_t gold, bool pending = true) {
+Cache PendingCache(const std::string& accountId, std::int32_t base, std::int32_t gold, bool pending = true,
+                   std::int32_t schema = 12) {
     Cache cache;
+    cache.schemaVersion = schema;
     cache.baseVersion = base;
     cache.pending = pending;
     cache.save = SaveWithGold(accountId, gold);
@@ -32,6 +34,7 @@ TEST_F(PendingCacheTest, APendingChangeIsTakenUpOnlyOnItsOwnBaseAndAccount) {
         {"on the server's version", PendingCache("P-7", 7, 900), kRecovered, 900, 0},
         {"on an older version", PendingCache("p-7", 6, 900), kArchived, 100, 1},
         {"of another account", PendingCache("p-8", 7, 900), kArchived, 100, 1},
+        {"of another schema", PendingCache("p-7", 7, 900, true, 11), kArchived, 100, 1},
         {"not pending", PendingCache("p-7", 7, 900, false), "", 100, 0},
     };
     for (const Case& c : cases) {
