@@ -33,6 +33,7 @@ TEST_F(PendingCacheTest, APendingChangeIsTakenUpOnlyOnItsOwnBaseAndAccount) {
     const Case cases[] = {
         {"on the server's version", PendingCache("P-7", 7, 900), kRecovered, 900, 0},
         {"on an older version", PendingCache("p-7", 6, 900), kArchived, 100, 1},
+        {"ahead of the server", PendingCache("p-7", 8, 900), kArchived, 100, 1},
         {"of another account", PendingCache("p-8", 7, 900), kArchived, 100, 1},
         {"of another schema", PendingCache("p-7", 7, 900, true, 11), kArchived, 100, 1},
         {"not pending", PendingCache("p-7", 7, 900, false), "", 100, 0},
