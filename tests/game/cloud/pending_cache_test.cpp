@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cloud_client_fixture.h"
+#include "engine/core/manual_clock.h"
 #include "support/log_expectations.h"
 
 namespace Velmo::Cloud::Testing {
@@ -102,9 +103,14 @@ TEST_F(PendingCacheTest, AnUnreadableCacheIsSetAsideRatherThanOverwritten) {
     server.version = 2;
     std::ofstream(folder / CacheFileName(server.playerId)) << "{\"pending\":tr";
 
+    Engine::ManualClock clock(*Engine::DateTime::FromCivil({2026, 3, 1, 12, 0, 0, 5}));
+    Engine::ScopedClock usingClock(clock);
+
     Velmo::Testing::ExpectLog invalid(LogLevel::Warning, "Cache inválido: ");
     EXPECT_TRUE(SignIn().ok);
-    EXPECT_EQ(ArchivedCount(), 1);
+    const std::string aside =
+        CacheFileName(server.playerId) + ".conflict." + std::to_string(clock.UtcNow().Ticks());
+    EXPECT_TRUE(std::filesystem::exists(folder / aside)) << aside;
     EXPECT_FALSE(CacheOnDisk()->pending);
 }
 
