@@ -1,0 +1,39 @@
+#pragma once
+
+// The request layer every call to the server goes through: JSON requests with an optional bearer token,
+// what counts as success, the error text shown for a failed request, and the routes the generic POST
+// admits.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/net/http_types.h"
+
+namespace Velmo::Cloud {
+
+// A whole reply with a status below 400. The HTTP client delivers 4xx and 5xx replies whole; the game
+// counts them as failures, as it counts a lost connection.
+bool HttpSucceeded(const Engine::HttpResponse& response);
+
+// What the HTTP client says went wrong: its own error text, or for a whole reply of 400 or more the status
+// line's reason ("Not Found"). Empty for a success.
+std::string ClientErrorText(const Engine::HttpResponse& response);
+
+// The error text of a failed request: "409: <the server's message>" when its body is an error record with
+// a message, the client's error text alone when no reply came, else "404 - Not Found".
+std::string Message(const Engine::HttpResponse& response);
+
+// A request ready to send. Anything but Get carries the body ("{}" when none) as application/json. The
+// token, when not empty, goes in an Authorization bearer header.
+Engine::HttpRequest JsonRequest(Engine::HttpMethod method, std::string url, std::optional<std::string> body,
+                                std::string_view token, double timeoutSeconds);
+
+// The paths the generic POST sends to, compared exactly: everything under "/api/v20/", the presence
+// heartbeat, and the server missions' claims.
+bool IsAdmittedPostPath(std::string_view path);
+
+// Percent-encodes all but the unreserved characters, for a metric or an id inside a path.
+std::string EscapeUriData(std::string_view text);
+
+}  // namespace Velmo::Cloud
