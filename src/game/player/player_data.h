@@ -31,6 +31,8 @@
 #include "game/definitions/mission_category.h"
 #include "game/definitions/mission_definition.h"
 #include "game/definitions/mission_objective_type.h"
+#include "game/definitions/player_rank_definition.h"
+#include "game/definitions/player_rank_tier.h"
 #include "game/definitions/reward_bundle.h"
 #include "game/definitions/rpg_effect.h"
 #include "game/definitions/slot_machine_definition.h"
@@ -381,6 +383,16 @@ public:
     // The current entries of a category, for the lobby and for checks.
     std::span<const Save::MissionProgressSaveData> MissionProgress(RPG::MissionCategory category) const;
 
+    // ---- Player ranks (player_data_ranks.cpp)
+
+    // The designers' ranks set in the scene; nullptr means the built-in table. Shared content: it must
+    // outlive its use.
+    const RPG::PlayerRankDefinition* RankDefinition() const { return rankDefinition_; }
+    void SetRankDefinition(const RPG::PlayerRankDefinition* definition) { rankDefinition_ = definition; }
+    RPG::PlayerRankTier GetCurrentPlayerRank() const;
+    // The definition's tier for the level, else the built-in one; never none.
+    RPG::PlayerRankTier GetPlayerRankForLevel(std::int32_t level) const;
+
     // ---- Battle pass (player_data_battle_pass.cpp)
 
     const RPG::BattlePassDefinition* ActiveBattlePass() const { return activeBattlePass_; }
@@ -614,6 +626,7 @@ private:
     std::int32_t missionTrackingSuppressionDepth_ = 0;
 
     const RPG::BattlePassDefinition* activeBattlePass_ = nullptr;
+    const RPG::PlayerRankDefinition* rankDefinition_ = nullptr;
     // Pass experience earned before the lobby handed over its season (a mission auto-claimed at load pays
     // it): it belongs to that season, not to the default one, and goes there when the season arrives.
     std::int64_t pendingBattlePassExperience_ = 0;
