@@ -413,6 +413,9 @@ private:
     std::string v26OriginalBackground_;
     bool v26BackgroundCaptured_ = false;
 
+    // The return pending after a run's end; a return made earlier takes its place.
+    Engine::RoutineHandle returnRoutine_;
+
     // The player's build, read through the player state and the catalogue in use.
     mutable std::unique_ptr<RiftPlayerEffects> effects_;
     mutable Engine::Weak<const Player::PlayerData> effectsPlayer_;

@@ -4,6 +4,7 @@
 //
 // Without a balance record the record's own defaults apply, so the formulas are the same either way.
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -69,8 +70,9 @@ std::int32_t RiftCombatManager::GetEnemyGold(std::int32_t powerLevel, float mult
 
 std::int32_t RiftCombatManager::ScaleEnemyHealthV21(std::int32_t health) const {
     if (!TormentActive()) return health;
-    return RiftTormentConfig::ScaleToSafeInt(
-        health, RiftTormentConfig::DifficultyMultiplier(activeTormentV26_), 2147483647);
+    // Health grows tenfold per tier, far faster than damage and rewards.
+    const double multiplier = std::pow(10.0, RiftTormentConfig::ClampTier(activeTormentV26_) - 1);
+    return RiftTormentConfig::ScaleToSafeInt(health, multiplier, 2147483647);
 }
 
 std::int32_t RiftCombatManager::ScaleEnemyStatV26(std::int32_t value, bool allowZero) const {

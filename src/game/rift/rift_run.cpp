@@ -283,7 +283,7 @@ void RiftCombatManager::EndRun(bool victory, bool died, std::string_view message
     }
     RefreshUI();
     if (RiftCombatScreen* screen = combatUI_.Get()) screen->ResetOverlays();
-    StartRoutine(ReturnAfterDelay());
+    returnRoutine_ = StartRoutine(ReturnAfterDelay());
 }
 
 Engine::Routine RiftCombatManager::ReturnAfterDelay() {
@@ -308,6 +308,9 @@ void RiftCombatManager::AbandonRun() {
 
 void RiftCombatManager::ReturnToCity() {
     if (jumpActive_) return;
+    // The lobby is shown once: an earlier return (an abandon after a death) replaces the timed one. Safe
+    // from inside the timed return itself, which then ends at its end.
+    StopRoutine(returnRoutine_);
     StopRiftV26Presentation();
     if (Player::PlayerData* player = playerData_.Get()) player->SaveCurrentData();
     runActive_ = false;
