@@ -187,6 +187,90 @@ TEST_F(RiftRunTest, ADeathIsRecordedOnceEvenWhenTheRunIsAbandonedAfterIt) {
     EXPECT_EQ(flow->returned, 1);
 }
 
+class CountingLobby : public Engine::Component, public RiftLobby {
+public:
+    void ShowLastRiftResult() override { ++shown; }
+    int shown = 0;
+};
+
+TEST_F(RiftRunTest, WithoutAScreenFlowTheRunSwitchesTheLobbyAndItsOwnObject) {
+    balance.finalPowerLevel = 1;
+    Player();
+    Engine::GameObject& city = scene.CreateObject("city");
+    CountingLobby* lobby = scene.CreateObject("menu", &city).AddComponent<CountingLobby>();
+    RiftCombatManager::Settings settings;
+    settings.autoStartWhenEnabled = true;
+    ScriptedRandom dice({20});
+    ScopedRandom loaded(dice);
+    RiftCombatManager& run = Manager(settings, false, false);
+    EXPECT_FALSE(run.RunActive());
+    Run(0.05);
+    ASSERT_TRUE(run.RunActive());
+
+    run.EnterRift();  // ignored while the run is active
+    run.RollDice();
+    ASSERT_TRUE(RunUntil([&] { return !run.Object().ActiveSelf(); }, 5.0));
+    EXPECT_TRUE(city.ActiveSelf());
+    EXPECT_EQ(lobby->shown, 1);
+    EXPECT_TRUE(Player::PlayerData::Instance()->LastRiftRun().victory);
+    Run(1.0);
+    EXPECT_EQ(lobby->shown, 1);
+}
+
+TEST_F(RiftRunTest, TheRollBreaksTheBarrierAndReducesEachPartOnItsOwn) {
+    struct Case {
+        const char* name;
+        std::int32_t d20Count, d4Count, guaranteedDamage;
+        std::vector<int> faces;
+        const char* breakdown;
+        const char* log;
+        std::int32_t enemyHealth, layers;
+    };
+    // Tier II: ten layers that halve every part, on 1000 health.
+    const std::vector<Case> cases{
+        {"a 20 breaks a layer before the 9 lands",
+         2,
+         0,
+         0,
+         {20, 9},
+         "D20: 20 QUEBRA | 9    D4: —    Barreira: 10→9",
+         "Você quebrou 1 camada da Barreira e causou 4 de dano.",
+         996,
+         9},
+        {"every part halved and rounded to even, at least 1",
+         1,
+         2,
+         5,
+         {7, 3, 1},
+         "D20: 7    D4: 3 | 1    Garantido: +5    Barreira: 10→10",
+         "Você causou 9 de dano.",
+         991,
+         10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Save::PlayerSaveData save = AccountDocument();
+        save.playerLevel = 20;
+        save.d20Count = c.d20Count;
+        save.d4Count = c.d4Count;
+        save.guaranteedDamage = c.guaranteedDamage;
+        Player(save);
+        ScriptedRandom dice;
+        for (const int face : c.faces) dice.QueueInts({face});
+        ScopedRandom loaded(dice);
+        Manager();
+        ASSERT_TRUE(manager->ConfigureNextRiftV26(&rift, 2));
+        manager->EnterRift();
+        manager->RollDice();
+        Run(1.0);
+        EXPECT_EQ(manager->RollResultText(), c.breakdown);
+        EXPECT_EQ(manager->CombatLog(), c.log);
+        EXPECT_EQ(manager->EnemyCurrentHealth(), c.enemyHealth);
+        EXPECT_EQ(manager->EnemyBarrierLayers(), c.layers);
+        manager->AbandonRun();
+    }
+}
+
 TEST_F(RiftRunTest, TheRiftChoiceIsCheckedAgainstThePlayersLevel) {
     Save::PlayerSaveData save = AccountDocument();
     save.playerLevel = 19;
