@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/preferences.h"
 #include "engine/core/scripted_random.h"
+#include "game/save/velmo_audio_preferences.h"
 #include "rift_run_fixture.h"
 #include "support/log_expectations.h"
 
@@ -122,6 +124,32 @@ TEST_F(RiftRunTest, AKillPaysTheRunPermanentExperienceGoldAndAPotion) {
     EXPECT_EQ(manager->Phase(), RiftCombatPhase::PlayerTurn);
     EXPECT_EQ(player.LastRiftRun().enemiesDefeated, 1);
     EXPECT_TRUE(player.LastRiftRun().active);
+}
+
+TEST_F(RiftRunTest, ALevelUpGrowsHealthAndAnnouncesANewRank) {
+    Save::PlayerSaveData save = AccountDocument();
+    save.playerLevel = 9;
+    save.playerExperience = 690;
+    save.baseMaxHealth = 180;
+    Player::PlayerData& player = Player(save);
+    balance.baseEnemiesPerFloor = 2;
+    Manager({}, true);
+    ScriptedRandom dice({20});
+    ScopedRandom loaded(dice);
+    manager->EnterRift();
+    EXPECT_EQ(manager->PlayerMaxHealth(), 180);
+    manager->RollDice();
+    Run(1.6);
+    EXPECT_EQ(player.PlayerLevel(), 10);
+    EXPECT_EQ(manager->PlayerMaxHealth(), 190);
+    EXPECT_EQ(manager->PlayerCurrentHealth(), 190);
+    EXPECT_NE(std::find(screen->notices.begin(), screen->notices.end(), "rank DESPERTO II"),
+              screen->notices.end());
+    EXPECT_NE(std::find(screen->notices.begin(), screen->notices.end(),
+                        "toast +1 POÇÃO DE VIDA / LEVEL UP  •  +10 HP"),
+              screen->notices.end());
+    EXPECT_NE(screen->logs.back().find(" +1 Poção de Vida. LEVEL UP x1 • +10 HP permanente."),
+              std::string::npos);
 }
 
 TEST_F(RiftRunTest, RunLevelsClimbSeveralRequirementsAtOnce) {
@@ -317,6 +345,16 @@ TEST_F(RiftRunTest, TheArenaWearsTheRiftsBackdropAndMusicUntilTheReturn) {
     EXPECT_EQ(run.MusicSourceV26()->clip, "audio/rift.ogg");
     EXPECT_TRUE(run.MusicSourceV26()->loop);
     EXPECT_FLOAT_EQ(run.MusicSourceV26()->volume, 0.5f * 0.8f);
+    // The player's music volume is heard at once, silence included.
+    Engine::PreferenceStore preferences;
+    preferences.SetFloat(Save::VelmoAudioPreferences::MusicKey, 0.0f);
+    Save::VelmoAudioPreferences::SetStore(&preferences);
+    Run(0.02);
+    EXPECT_FLOAT_EQ(run.MusicSourceV26()->volume, 0.0f);
+    preferences.SetFloat(Save::VelmoAudioPreferences::MusicKey, 1.0f);
+    Run(0.02);
+    EXPECT_FLOAT_EQ(run.MusicSourceV26()->volume, 0.5f);
+    Save::VelmoAudioPreferences::SetStore(nullptr);
     run.AbandonRun();
     EXPECT_EQ(backdrop->sprite, "art/arena.svg");
     EXPECT_FALSE(run.MusicSourceV26()->IsPlaying());
