@@ -6,7 +6,10 @@
 // the D100 animations return a routine that the run's own routine awaits as a nested step, so that the
 // fight goes on only once the player has seen the result (which the run decided before the animation).
 //
-// Durations are combat-seconds: the screen divides them by the combat speed itself.
+// Durations are combat-seconds: the screen divides them by the combat speed itself. An animation runs
+// nested in the run's routine, which may outlive the screen: it takes what it shows by value and holds
+// the screen only weakly. A screen with nothing to animate may return an empty routine; the run then waits
+// the duration itself.
 
 #include <cstdint>
 #include <string_view>

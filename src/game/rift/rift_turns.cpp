@@ -101,20 +101,24 @@ Engine::Routine RiftCombatManager::DiceAnimation(std::vector<std::int32_t> d20, 
                                                  float duration) {
     if (RiftCombatScreen* screen = combatUI_.Get()) {
         auto animation = screen->PlayDiceRollAnimation(std::move(d20), std::move(d4), duration);
-        co_await animation;
-    } else {
-        co_await WaitForCombatSeconds(duration);
+        if (animation.Valid()) {
+            co_await animation;
+            co_return;
+        }
     }
+    co_await WaitForCombatSeconds(duration);
 }
 
 Engine::Routine RiftCombatManager::AttributeAnimation(std::string title, std::int32_t roll,
                                                       std::int32_t attribute, bool success, float duration) {
     if (RiftCombatScreen* screen = combatUI_.Get()) {
         auto animation = screen->PlayAttributeRollAnimation(title, roll, attribute, success, duration);
-        co_await animation;
-    } else {
-        co_await WaitForCombatSeconds(duration);
+        if (animation.Valid()) {
+            co_await animation;
+            co_return;
+        }
     }
+    co_await WaitForCombatSeconds(duration);
 }
 
 // ---- The player's roll
