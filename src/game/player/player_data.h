@@ -32,6 +32,7 @@
 #include "game/definitions/mission_definition.h"
 #include "game/definitions/mission_objective_type.h"
 #include "game/definitions/player_rank_definition.h"
+#include "game/definitions/player_rank_tier.h"
 #include "game/definitions/reward_bundle.h"
 #include "game/definitions/rpg_effect.h"
 #include "game/definitions/slot_machine_definition.h"
@@ -275,7 +276,11 @@ public:
 
     // ---- Player ranks (player_data_ranks.cpp)
 
+    // The designers' ranks; nullptr means the built-in table. Shared content: it must outlive its use.
     const RPG::PlayerRankDefinition* RankDefinition() const { return settings_.playerRankDefinition; }
+    void SetRankDefinition(const RPG::PlayerRankDefinition* definition) {
+        settings_.playerRankDefinition = definition;
+    }
     RPG::PlayerRankTier GetCurrentPlayerRank() const;
     // The tier of a level, never none: the designers' ranks, else the built-in table.
     RPG::PlayerRankTier GetPlayerRankForLevel(std::int32_t level) const;
