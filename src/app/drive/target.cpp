@@ -32,14 +32,6 @@ std::optional<FoundTarget> FindElement(const Target& target, AppHost& host) {
     return FoundTarget{.displayed = *best, .centre = Centre(WindowBound(*best))};
 }
 
-// The Transform that places an object: its own, else its nearest ancestor's.
-const Engine::Transform* PlacingTransform(const Engine::GameObject& object) {
-    for (const Engine::GameObject* level = &object; level; level = level->Parent()) {
-        if (const auto* transform = level->GetComponent<Engine::Transform>()) return transform;
-    }
-    return nullptr;
-}
-
 std::optional<FoundTarget> FindSprite(const Target& target, AppHost& host) {
     const Engine::Camera* camera = Engine::MainCamera(host.GameScene());
     if (!camera) return std::nullopt;
@@ -50,7 +42,7 @@ std::optional<FoundTarget> FindSprite(const Target& target, AppHost& host) {
             sprite->Object().Name() != target.value) {
             continue;
         }
-        const Engine::Transform* transform = PlacingTransform(sprite->Object());
+        const Engine::Transform* transform = Engine::PlacingTransform(sprite->Object());
         const Engine::Vector3 world = transform ? transform->WorldPosition() : Engine::Vector3{};
         const auto centre = Engine::WorldToScreen(*camera, world, screen);
         if (!centre) return std::nullopt;

@@ -13,14 +13,6 @@ namespace Velmo::Engine {
 
 namespace {
 
-// The Transform that places an object: its own, else its nearest ancestor's, as transform.h has it.
-const Transform* PlacingTransform(const GameObject& object) {
-    for (const GameObject* level = &object; level != nullptr; level = level->Parent()) {
-        if (const auto* transform = level->GetComponent<Transform>()) return transform;
-    }
-    return nullptr;
-}
-
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Screen degrees turn clockwise, world degrees counter-clockwise; whole turns are no turn, so an upright

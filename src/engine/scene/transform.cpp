@@ -71,4 +71,16 @@ std::optional<Vector3> Transform::InverseTransformPoint(Vector3 world) const {
     return point;
 }
 
+const Transform* PlacingTransform(const GameObject& object) {
+    for (const GameObject* level = &object; level != nullptr; level = level->Parent()) {
+        if (const auto* transform = level->GetComponent<Transform>()) return transform;
+    }
+    return nullptr;
+}
+
+Vector3 WorldPositionOf(const GameObject& object) {
+    const Transform* transform = PlacingTransform(object);
+    return transform != nullptr ? transform->WorldPosition() : Vector3{};
+}
+
 }  // namespace Velmo::Engine

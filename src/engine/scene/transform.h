@@ -11,6 +11,8 @@
 
 namespace Velmo::Engine {
 
+class GameObject;
+
 class Transform : public Component {
 public:
     Transform() = default;
@@ -36,5 +38,10 @@ private:
     Vector3 ToParent(Vector3 local) const;
     std::optional<Vector3> FromParent(Vector3 parent) const;
 };
+
+// The Transform that places an object: its own, else its nearest ancestor's; nullptr at the world's origin.
+const Transform* PlacingTransform(const GameObject& object);
+// Where an object sits in the world.
+Vector3 WorldPositionOf(const GameObject& object);
 
 }  // namespace Velmo::Engine

@@ -28,6 +28,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/lifetime.h"
+#include "engine/core/vector.h"
 #include "engine/scene/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -172,6 +173,10 @@ public:
     std::int32_t EnemyCurrentHealth() const;
     std::int32_t EnemyMaxHealth() const;
     std::string EnemyDisplayName() const;
+    // Where damage popups over a fighter start, in world units: the top centre of its picture raised by
+    // 0.25 when the picture's size is known, else 1.25 above the fighter; the origin without the fighter.
+    Engine::Vector3 PlayerDamageWorldPosition() const;
+    Engine::Vector3 EnemyDamageWorldPosition() const;
 
     // ---- Turns (rift_turns.cpp)
 
@@ -298,6 +303,10 @@ private:
 
     // Enemy generation (rift_enemies.cpp)
     const RPG::RiftBalanceConfig& Balance() const;
+    // The active rift's enemy templates when it holds any, else the manager's own: never a mix.
+    const std::vector<RPG::DefinitionRef<RPG::EnemyData>>& GetEnemyPoolV26() const;
+    // The active rift's fallback pictures when it holds any, else the manager's own.
+    const std::vector<Engine::AssetPath>& GetEnemySpritesV26() const;
     const RPG::EnemyData* PickEnemyDefinition(bool bossRequired) const;
     Engine::AssetPath PickEnemySprite() const;
     bool TormentActive() const;

@@ -90,19 +90,29 @@ std::int32_t RiftCombatManager::ScaleEnemyRewardV26(std::int32_t reward) const {
                                              RiftTormentConfig::MaxBaseReward);
 }
 
-const RPG::EnemyData* RiftCombatManager::PickEnemyDefinition(bool bossRequired) const {
-    // A rift with any present template replaces the manager's pool entirely.
-    const std::vector<RPG::DefinitionRef<RPG::EnemyData>>* pool = &enemyDefinitions_;
+const std::vector<RPG::DefinitionRef<RPG::EnemyData>>& RiftCombatManager::GetEnemyPoolV26() const {
     if (const Rifts::RiftDefinition* rift = activeRiftV26_.Get()) {
-        for (const auto& entry : rift->Enemies()) {
-            if (entry.Get() != nullptr) {
-                pool = &rift->Enemies();
-                break;
-            }
-        }
+        const auto& enemies = rift->Enemies();
+        if (std::any_of(enemies.begin(), enemies.end(),
+                        [](const auto& entry) { return entry.Get() != nullptr; }))
+            return enemies;
     }
+    return enemyDefinitions_;
+}
+
+const std::vector<Engine::AssetPath>& RiftCombatManager::GetEnemySpritesV26() const {
+    if (const Rifts::RiftDefinition* rift = activeRiftV26_.Get()) {
+        const auto& sprites = rift->FallbackEnemySprites();
+        if (std::any_of(sprites.begin(), sprites.end(),
+                        [](const Engine::AssetPath& path) { return !path.Empty(); }))
+            return sprites;
+    }
+    return enemySprites_;
+}
+
+const RPG::EnemyData* RiftCombatManager::PickEnemyDefinition(bool bossRequired) const {
     std::vector<const RPG::EnemyData*> candidates;
-    for (const auto& entry : *pool) {
+    for (const auto& entry : GetEnemyPoolV26()) {
         const RPG::EnemyData* enemy = entry.Get();
         if (enemy != nullptr && enemy->IsAvailableAt(powerLevel_) && enemy->IsBoss() == bossRequired) {
             candidates.push_back(enemy);
@@ -114,17 +124,8 @@ const RPG::EnemyData* RiftCombatManager::PickEnemyDefinition(bool bossRequired) 
 }
 
 Engine::AssetPath RiftCombatManager::PickEnemySprite() const {
-    const std::vector<Engine::AssetPath>* sprites = &enemySprites_;
-    if (const Rifts::RiftDefinition* rift = activeRiftV26_.Get()) {
-        for (const Engine::AssetPath& path : rift->FallbackEnemySprites()) {
-            if (!path.Empty()) {
-                sprites = &rift->FallbackEnemySprites();
-                break;
-            }
-        }
-    }
     std::vector<const Engine::AssetPath*> present;
-    for (const Engine::AssetPath& path : *sprites) {
+    for (const Engine::AssetPath& path : GetEnemySpritesV26()) {
         if (!path.Empty()) present.push_back(&path);
     }
     if (present.empty()) return {};

@@ -27,6 +27,8 @@ public:
     explicit RiftEnemyCombatant(Engine::SpriteRenderer* spriteRenderer) : sprite_(spriteRenderer) {}
 
     Engine::SpriteRenderer* SpriteRenderer() const { return sprite_.Get(); }
+    // The picture the scene names; without one the fighter takes the first renderer of its object.
+    void SetSpriteRenderer(Engine::SpriteRenderer* renderer) { sprite_.Set(renderer); }
     const RPG::EnemyData* SourceData() const { return sourceData_; }
     const std::string& DisplayName() const { return displayName_; }
     std::int32_t MaxHealth() const { return maxHealth_; }

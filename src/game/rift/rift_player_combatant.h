@@ -22,6 +22,8 @@ public:
     explicit RiftPlayerCombatant(Engine::SpriteRenderer* spriteRenderer) : sprite_(spriteRenderer) {}
 
     Engine::SpriteRenderer* SpriteRenderer() const { return sprite_.Get(); }
+    // The picture the scene names; without one the fighter takes the first renderer of its object.
+    void SetSpriteRenderer(Engine::SpriteRenderer* renderer) { sprite_.Set(renderer); }
     std::int32_t MaxHealth() const { return maxHealth_; }
     std::int32_t CurrentHealth() const { return currentHealth_; }
     std::int32_t Shield() const { return shield_; }

@@ -2,12 +2,14 @@
 // end, the run's end by victory, death or abandon, the return to the lobby, and the run's checkpoint.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 #include "game/definitions/rift_torment_config.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
@@ -502,6 +504,33 @@ std::int32_t RiftCombatManager::EnemyMaxHealth() const {
 std::string RiftCombatManager::EnemyDisplayName() const {
     const RiftEnemyCombatant* enemy = enemyCombatant_.Get();
     return enemy != nullptr ? enemy->DisplayName() : std::string(RiftEnemyCombatant::DefaultDisplayName);
+}
+
+namespace {
+
+Engine::Vector3 PopupOrigin(const Engine::Component* fighter, const Engine::SpriteRenderer* picture) {
+    if (fighter == nullptr) return {};
+    if (picture != nullptr && picture->size) {
+        const Engine::Transform* transform = Engine::PlacingTransform(picture->Object());
+        const Engine::Vector3 centre = transform != nullptr ? transform->WorldPosition() : Engine::Vector3{};
+        const float scale = transform != nullptr ? transform->WorldScale().y : 1.0f;
+        const float halfHeight = 0.5f * std::fabs(picture->size->y * scale);
+        return {centre.x, centre.y + halfHeight + 0.25f, centre.z};
+    }
+    const Engine::Vector3 position = Engine::WorldPositionOf(fighter->Object());
+    return {position.x, position.y + 1.25f, position.z};
+}
+
+}  // namespace
+
+Engine::Vector3 RiftCombatManager::PlayerDamageWorldPosition() const {
+    const RiftPlayerCombatant* fighter = playerCombatant_.Get();
+    return PopupOrigin(fighter, fighter != nullptr ? fighter->SpriteRenderer() : nullptr);
+}
+
+Engine::Vector3 RiftCombatManager::EnemyDamageWorldPosition() const {
+    const RiftEnemyCombatant* fighter = enemyCombatant_.Get();
+    return PopupOrigin(fighter, fighter != nullptr ? fighter->SpriteRenderer() : nullptr);
 }
 
 }  // namespace Velmo::Combat

@@ -5,6 +5,8 @@
 
 #include "engine/core/preferences.h"
 #include "engine/core/scripted_random.h"
+#include "engine/scene/sprite_renderer.h"
+#include "engine/scene/transform.h"
 #include "game/save/velmo_audio_preferences.h"
 #include "rift_run_fixture.h"
 #include "support/log_expectations.h"
@@ -366,6 +368,23 @@ TEST_F(RiftRunTest, WithoutFightersNoRunStarts) {
     Velmo::Testing::ExpectLog error(Engine::LogLevel::Error, "Player ou Enemy Combatant não configurado");
     run->StartRun();
     EXPECT_FALSE(run->RunActive());
+}
+
+TEST_F(RiftRunTest, PopupsStartAboveTheFightersPictures) {
+    Player();
+    RiftCombatManager& run = Manager();
+    auto* fighter = root->GetComponentInChildren<RiftPlayerCombatant>();
+    auto* enemy = root->GetComponentInChildren<RiftEnemyCombatant>();
+    fighter->Object().AddComponent<Engine::Transform>(Engine::Vector3{-2.0f, 1.0f, 0.0f});
+    enemy->Object().AddComponent<Engine::Transform>(Engine::Vector3{3.0f, 0.5f, 0.0f})->localScale = {2, 2,
+                                                                                                      1};
+    // The enemy's picture has a known size: its top centre, raised by 0.25. The player's has none.
+    Engine::SpriteRenderer* picture = enemy->Object().AddComponent<Engine::SpriteRenderer>();
+    picture->size = Engine::Vector2{1.5f, 1.5f};
+    enemy->SetSpriteRenderer(picture);
+    scene.Tick(0.0);
+    EXPECT_EQ(run.EnemyDamageWorldPosition(), (Engine::Vector3{3.0f, 0.5f + 1.5f + 0.25f, 0.0f}));
+    EXPECT_EQ(run.PlayerDamageWorldPosition(), (Engine::Vector3{-2.0f, 2.25f, 0.0f}));
 }
 
 }  // namespace
