@@ -246,7 +246,7 @@ void RiftCombatManager::HandleFloorCleared() {
 }
 
 std::int32_t RiftCombatManager::GetFinalPowerLevel() const {
-    return balanceConfig_ != nullptr ? balanceConfig_->finalPowerLevel : 0;
+    return balanceConfig_ != nullptr ? std::max(balanceConfig_->finalPowerLevel, 0) : 0;
 }
 
 float RiftCombatManager::GetBarrierDamageReduction() const {
