@@ -16,7 +16,8 @@ constexpr float kMostWeight = 1000000.0f;
 }  // namespace
 
 bool LootEntry::IsEligibleAt(std::int32_t powerLevel) const {
-    return !item.Id().empty() && WithinPowerLevels(powerLevel, minPowerLevel, maxPowerLevel);
+    // An item withdrawn while the game runs reads as none: its entry then takes no part, not even weight.
+    return item.Get() != nullptr && WithinPowerLevels(powerLevel, minPowerLevel, maxPowerLevel);
 }
 
 float LootEntry::EffectiveWeight() const { return std::max(kLeastWeight, weight); }

@@ -484,6 +484,9 @@ void PlayerData::ReportMissionProgress(MissionObjectiveType objective, std::int3
         if (!PrerequisitesMet(story, mission->prerequisites)) continue;
         if (AdvanceEntry(*entry, *mission->mission, amount, value)) index.storyEntriesCurrent = false;
     }
+    // The story missions this event unlocked get their entries before the rotating lists are walked, as
+    // listing those lists would do, so a save right after the event already holds them.
+    EnsureUnlockedStoryEntries();
 
     // Each rotating entry stands for one active mission, and entries do not affect each other, so they are
     // advanced in list order rather than through the sorted listing.

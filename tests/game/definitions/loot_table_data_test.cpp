@@ -95,15 +95,18 @@ TEST_F(LootTableTest, TheTopOfTheWeightDrawIsTheLastEntryAndNoEligibleEntryDrops
     EXPECT_EQ(Roll(table, 9, {0.0f}), nullptr) << "no weight draw without a candidate";
 }
 
-TEST_F(LootTableTest, AWithdrawnItemDropsNothing) {
+TEST_F(LootTableTest, AWithdrawnItemTakesNoPartInTheDraw) {
     LootTableData table;
     table.dropChancePercent = 100.0f;
     {
         ItemData live;
         live.itemId = "lamina_viva";
-        table.entries = {Entry(&live, 1.0f)};
+        table.entries = {Entry(&live, 1.0f), Entry(&potion_, 1.0f)};
     }
-    EXPECT_EQ(Roll(table, 1, {0.0f, 0.5f}), nullptr);
+    // The withdrawn blade adds no weight: the whole draw belongs to the potion.
+    EXPECT_EQ(Roll(table, 1, {0.0f, 0.5f}), &potion_);
+    table.entries.pop_back();
+    EXPECT_EQ(Roll(table, 1, {0.0f}), nullptr);
 }
 
 TEST_F(LootTableTest, ChecksNameEachProblemsPlace) {

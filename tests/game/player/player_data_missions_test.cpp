@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -355,6 +356,11 @@ TEST_F(PlayerMissionsTest, TheStoryChainUnlocksListsAndClaimsInOrder) {
     EXPECT_FALSE(player.IsMissionUnlocked(s2));
     player.RegisterEnemyDefeated();
     EXPECT_TRUE(player.IsMissionCompleted(s1));
+    // A save right after that kill already holds the entries of the missions it unlocked.
+    std::vector<std::string> saved;
+    for (const auto& entry : Saved(player).storyMissionProgress) saved.push_back(entry.missionId);
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(saved, (std::vector<std::string>{"gold", "s1", "s2", "s3"}));
     // Unlocked at once; the kill that completed s1 did not count for them.
     EXPECT_TRUE(player.IsMissionUnlocked(s2));
     EXPECT_EQ(Ids(player.GetActiveMissions(MissionCategory::Story)),
