@@ -117,6 +117,10 @@ void RiftCombatManager::OnEnable() {
     if (autoStartWhenEnabled_ && !runActive_) StartRoutine(StartRunNextFrame());
 }
 
+// Deactivating the rift's object stops every routine on it. A jump stopped that way is over: left marked as
+// running, it would refuse the abandon and the return for good, and the run could never end.
+void RiftCombatManager::OnDisable() { jumpActive_ = false; }
+
 Engine::Routine RiftCombatManager::StartRunNextFrame() {
     co_await Engine::WaitFrames(1);
     StartRun();

@@ -56,6 +56,19 @@ TEST_F(RiftJumpTest, AJumpKillsUntilTheBarrierHalvesItsDamageBelowAnEnemysHealth
     EXPECT_EQ(player.LastRiftRun().powerLevel, 24);
 }
 
+TEST_F(RiftJumpTest, AJumpCutShortByHidingTheRiftLeavesARunThatCanEnd) {
+    // Enough damage for thousands of kills: the jump is still running after its first pause.
+    StartRun(2'000'000'000);
+    manager->JumpToHard();
+    ASSERT_TRUE(manager->JumpActive());
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(manager->JumpActive());
+    manager->AbandonRun();
+    EXPECT_FALSE(manager->RunActive());
+    EXPECT_EQ(Player::PlayerData::Instance()->Statistics().runsFinished, 1);
+}
+
 TEST_F(RiftJumpTest, AJumpThatReachesTheFinalPowerLevelWinsTheRun) {
     balance.finalPowerLevel = 3;
     Player::PlayerData& player = StartRun(1000);
