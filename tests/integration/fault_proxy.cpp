@@ -46,15 +46,18 @@ struct FaultProxy::State {
     std::map<std::string, std::deque<Fault>> faults;
     std::set<std::string> refuseAfter;
     std::vector<std::string> received;
+    std::set<std::string> tokens;
 
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
 
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port); }
 
-    Fault Take(const std::string& route) {
+    Fault Take(const httplib::Request& request, const std::string& route) {
         std::lock_guard lock(mutex);
         received.push_back(route);
+        const std::string authorization = request.get_header_value("Authorization");
+        if (authorization.rfind("Bearer ", 0) == 0) tokens.insert(authorization.substr(7));
         auto found = faults.find(route);
         if (found == faults.end() || found->second.empty()) return {};
         Fault fault = std::move(found->second.front());
@@ -91,7 +94,7 @@ struct FaultProxy::State {
 
     void Handle(const httplib::Request& request, httplib::Response& response) {
         const std::string route = request.method + " " + request.path;
-        const Fault fault = Take(route);
+        const Fault fault = Take(request, route);
         switch (fault.kind) {
             case Fault::Kind::None:
                 Forward(request, response);
@@ -190,6 +193,15 @@ void FaultProxy::Listen() {
 std::vector<std::string> FaultProxy::Received() const {
     std::lock_guard lock(state_->mutex);
     return state_->received;
+}
+
+}  // namespace Velmo::Testing
+
+namespace Velmo::Testing {
+
+std::vector<std::string> FaultProxy::Tokens() const {
+    std::lock_guard lock(state_->mutex);
+    return {state_->tokens.begin(), state_->tokens.end()};
 }
 
 }  // namespace Velmo::Testing

@@ -53,6 +53,8 @@ public:
     void Listen();
     // Routes of the requests received, in order.
     std::vector<std::string> Received() const;
+    // The bearer tokens the requests carried, each once.
+    std::vector<std::string> Tokens() const;
 
 private:
     struct State;
