@@ -1,4 +1,6 @@
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -133,6 +135,15 @@ TEST(CrashTest, KillingTheDeviceOrTheServerAtAnyMomentLosesNoCachedSave) {
     const ServerClient server(chaos.Manifest().substr(0, chaos.Manifest().rfind('/')));
     const std::string token = server.Login("Gael", kPassword).Text("accessToken");
     EXPECT_EQ(server.Get("/api/save", token).Number("save.gold"), chaos.Newest());
+
+    // A kill between two writes never leaves a cache file the next run cannot read.
+    std::ifstream deviceLog(chaos.Folder() / "device.log");
+    const std::string logged((std::istreambuf_iterator<char>(deviceLog)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(logged.find("Cache inválido"), std::string::npos) << logged;
+    for (const auto& entry : std::filesystem::directory_iterator(chaos.Folder() / "device")) {
+        EXPECT_EQ(entry.path().filename().string().find(".conflict."), std::string::npos)
+            << "progress set aside";
+    }
 
     // Nothing the two processes wrote or logged holds the password.
     chaos.KillServer();
