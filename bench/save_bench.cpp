@@ -4,6 +4,8 @@
 // a plain write and rename of the cache file's bytes beside it.
 //
 // save_vs_bare_write = fastest save ÷ fastest bare write (both take the same fast, unsynced route to disk).
+// The save is serialised once on this way, when the cache record is written; the document is normalised
+// once, by the save store.
 
 #include <algorithm>
 #include <chrono>
@@ -71,9 +73,7 @@ Save::PlayerSaveData LateGameSave() {
     save.monthlyMissionProgress = missions("monthly_", 20, "2026-12");
     for (int season = 1; season <= 40; ++season) {
         Save::BattlePassSeasonSaveData pass;
-        char id[16];
-        std::snprintf(id, sizeof id, "season_%03d", season);
-        pass.seasonId = id;
+        pass.seasonId = (season < 10 ? "season_00" : "season_0") + std::to_string(season);
         pass.totalXp = 250'000 + season;
         pass.advancedUnlocked = season % 3 == 0;
         for (int level = 1; level <= 100; ++level) {

@@ -8,12 +8,19 @@ namespace Velmo::Engine::JsonDetail {
 
 namespace {
 
+bool NeedsEscape(unsigned char byte) { return byte < 0x20 || byte == '"' || byte == '\\'; }
+
 void AppendEscaped(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
+    // Runs of bytes that stand for themselves are appended whole; most text is one such run.
+    std::size_t runStart = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (!NeedsEscape(byte)) continue;
+        out.append(text.substr(runStart, at - runStart));
+        runStart = at + 1;
+        switch (byte) {
             case '"':
                 out += "\\\"";
                 break;
@@ -30,15 +37,12 @@ void AppendEscaped(std::string& out, std::string_view text) {
                 out += "\\t";
                 break;
             default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 0xF];
-                } else {
-                    out += c;
-                }
+                out += "\\u00";
+                out += kHex[byte >> 4];
+                out += kHex[byte & 0xF];
         }
     }
+    out.append(text.substr(runStart));
     out += '"';
 }
 
