@@ -28,6 +28,13 @@ std::string ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    return names;
+}
+
 using RoundTripTest = LiveCloudTest;
 
 TEST_F(RoundTripTest, PlaySignOutAndSignInGiveBackTheSameDocument) {
@@ -148,6 +155,33 @@ TEST_F(RoundTripTest, TheLoserOfAVersionRaceOverwritesNothingAndItsChangeIsArchi
     EXPECT_TRUE(aside->pending);
     EXPECT_EQ(aside->baseVersion, 1);
     EXPECT_EQ(aside->save->gold, phoneGold + 5);
+}
+
+// The server stores an upload whose reply comes only after the player signed out: the reply is dropped,
+// and the next sign-in knows the server's copy for this device's own.
+TEST_F(RoundTripTest, ASignOutWhileAnUploadIsOnItsWayLosesNothing) {
+    auto device = NewDevice();
+    device->Start();
+    ASSERT_TRUE(device->SignIn("Ivo", true).ok);
+    Proxy().Arm("PUT /api/save", {.kind = Fault::Kind::Delay, .delaySeconds = 0.5});
+    ASSERT_TRUE(device->Earn(30));
+    ASSERT_TRUE(device->RunUntil([&] { return Proxy().Received().back() == "PUT /api/save"; }));
+    device->Client().Logout();
+    device->RunGameSeconds(0.2);
+
+    const SignInOutcome again = device->SignIn("Ivo");
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(again.message, "Progresso pendente recuperado deste dispositivo; sincronizando.");
+    const std::int32_t played = device->Player().Gold();
+    EXPECT_EQ(played, 30);
+    ASSERT_TRUE(device->Sync());
+    const ServerClient server(LocalServer().BaseUrl());
+    const Answer held = server.Get("/api/save", server.Login("Ivo", kPassword).Text("accessToken"));
+    EXPECT_EQ(held.Number("save.gold"), played);
+    EXPECT_EQ(held.Number("version"), device->Client().ServerSaveVersion());
+    for (const std::string& name : NamesIn(device->Folder())) {
+        EXPECT_EQ(name.find(".conflict."), std::string::npos) << "nothing is set aside";
+    }
 }
 
 }  // namespace
