@@ -47,6 +47,8 @@ struct FaultProxy::State {
     std::set<std::string> refuseAfter;
     std::vector<std::string> received;
     std::set<std::string> tokens;
+    // False from the moment the listener is told to close until Listen opens it again.
+    bool listening = false;
 
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
@@ -120,7 +122,10 @@ struct FaultProxy::State {
                 break;
         }
         std::lock_guard lock(mutex);
-        if (refuseAfter.erase(route) > 0) server->stop();
+        if (refuseAfter.erase(route) > 0) {
+            listening = false;
+            server->stop();
+        }
     }
 
     void Start() {
@@ -140,6 +145,8 @@ struct FaultProxy::State {
         thread = std::thread([server = server.get()] { server->listen_after_bind(); });
         // Until then stop() would find nothing to stop.
         while (!server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::lock_guard lock(mutex);
+        listening = true;
     }
 
     void Stop() {
@@ -180,12 +187,16 @@ void FaultProxy::RefuseAfter(const std::string& route) {
 
 void FaultProxy::StopListening() {
     std::lock_guard lock(state_->mutex);
+    state_->listening = false;
     state_->server->stop();
 }
 
 void FaultProxy::Listen() {
-    // The listening thread ends once the listener is closed and its last request is answered.
-    if (state_->server && state_->server->is_running()) return;
+    {
+        std::lock_guard lock(state_->mutex);
+        if (state_->listening) return;
+    }
+    // Joins the listening thread, which ends once its last request is answered.
     state_->Stop();
     state_->Start();
 }

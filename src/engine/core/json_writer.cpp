@@ -90,6 +90,14 @@ void Writer::Key(std::string_view key) {
     comma_ = false;
 }
 
+void Writer::PlainKey(std::string_view key) {
+    if (comma_) out_ += ',';
+    out_ += '"';
+    out_ += key;
+    out_ += "\":";
+    comma_ = false;
+}
+
 void Writer::BeginArray() {
     Separate();
     out_ += '[';
@@ -112,9 +120,12 @@ void Writer::Bool(bool value) {
 }
 
 void Writer::Integer(std::int64_t value) {
-    Separate();
+    // The separator and the digits go in with one append: arrays of numbers are most of a large save.
     char buffer[24];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    char* begin = buffer;
+    if (comma_) *begin++ = ',';
+    comma_ = true;
+    const auto [end, error] = std::to_chars(begin, buffer + sizeof buffer, value);
     out_.append(buffer, end);
 }
 
