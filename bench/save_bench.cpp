@@ -3,7 +3,8 @@
 // pass seasons) through PlayerData::SaveCurrentData, the save store and the signed-in session client, and
 // a plain write and rename of the cache file's bytes beside it.
 //
-// save_vs_bare_write = fastest save ÷ fastest bare write (both take the same fast, unsynced route to disk).
+// save_vs_bare_write = fastest save ÷ fastest bare write (both take the same fast, unsynced route to disk);
+// save_vs_bare_write_median compares the medians.
 // The save is serialised once on this way, when the cache record is written; the document is normalised
 // once, by the save store.
 
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -159,16 +161,22 @@ bool BareWrite(const std::filesystem::path& path, const std::string& bytes) {
     return written && std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
+struct Timing {
+    double fastest = 0.0;
+    double median = 0.0;
+};
+
 template <typename F>
-double FastestMicroseconds(int samples, F&& run) {
-    double fastest = 1e12;
+Timing Microseconds(int samples, F&& run) {
+    std::vector<double> times;
     for (int i = 0; i < samples; ++i) {
         const auto start = std::chrono::steady_clock::now();
         run();
         const auto end = std::chrono::steady_clock::now();
-        fastest = std::min(fastest, std::chrono::duration<double, std::micro>(end - start).count());
+        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    return fastest;
+    std::sort(times.begin(), times.end());
+    return {times.front(), times[times.size() / 2]};
 }
 
 void BM_SaveToCache(benchmark::State& state) {
@@ -183,10 +191,28 @@ void BM_SaveToCache(benchmark::State& state) {
         std::ifstream cached(session.CachePath(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(cached)), std::istreambuf_iterator<char>());
         for (auto _ : state) {
-            const double save = FastestMicroseconds(200, [&] { session.Player().SaveCurrentData(); });
-            const double bare = FastestMicroseconds(200, [&] { BareWrite(folder / "bare.json", bytes); });
-            state.counters["figure:save_vs_bare_write"] = save / bare;
-            state.counters["figure:save_us"] = save;
+            // Saves and bare writes take turns, so that both meet the same state of the disk's cache.
+            std::vector<double> saves;
+            std::vector<double> bares;
+            Timing save;
+            Timing bare;
+            for (int round = 0; round < 10; ++round) {
+                const Timing saved = Microseconds(20, [&] { session.Player().SaveCurrentData(); });
+                const Timing written = Microseconds(20, [&] { BareWrite(folder / "bare.json", bytes); });
+                saves.push_back(saved.median);
+                bares.push_back(written.median);
+                save.fastest = round == 0 ? saved.fastest : std::min(save.fastest, saved.fastest);
+                bare.fastest = round == 0 ? written.fastest : std::min(bare.fastest, written.fastest);
+            }
+            std::sort(saves.begin(), saves.end());
+            std::sort(bares.begin(), bares.end());
+            save.median = saves[saves.size() / 2];
+            bare.median = bares[bares.size() / 2];
+            // The fastest of each is the work of the save itself; the medians also hold the waits for the
+            // disk, which replacing a file again and again brings on and which both pay alike.
+            state.counters["figure:save_vs_bare_write"] = save.fastest / bare.fastest;
+            state.counters["figure:save_vs_bare_write_median"] = save.median / bare.median;
+            state.counters["figure:save_us"] = save.fastest;
             state.counters["figure:late_save_kb"] = static_cast<double>(bytes.size()) / 1024.0;
         }
     }
