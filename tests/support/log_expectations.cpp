@@ -26,6 +26,7 @@ public:
         bool expected = false;
         {
             std::lock_guard lock(mutex_);
+            for (auto& [id, lines] : recorders_) lines.emplace_back(message);
             for (auto& [id, expectation] : expectations_) {
                 if (expectation.level == level &&
                     message.find(expectation.fragment) != std::string_view::npos) {
@@ -57,8 +58,25 @@ public:
         return expectations_.at(id).seen;
     }
 
+    int AddRecorder() {
+        std::lock_guard lock(mutex_);
+        recorders_.emplace(++lastId_, std::vector<std::string>());
+        return lastId_;
+    }
+
+    void RemoveRecorder(int id) {
+        std::lock_guard lock(mutex_);
+        recorders_.erase(id);
+    }
+
+    std::vector<std::string> Recorded(int id) {
+        std::lock_guard lock(mutex_);
+        return recorders_.at(id);
+    }
+
 private:
     std::mutex mutex_;
+    std::map<int, std::vector<std::string>> recorders_;
     std::map<int, Expectation> expectations_;
     int lastId_ = 0;
 };
@@ -80,6 +98,12 @@ ExpectLog::~ExpectLog() {
 }
 
 int ExpectLog::Count() const { return Sink().Seen(id_); }
+
+LogRecorder::LogRecorder() : id_(Sink().AddRecorder()) {}
+
+LogRecorder::~LogRecorder() { Sink().RemoveRecorder(id_); }
+
+std::vector<std::string> LogRecorder::Lines() const { return Sink().Recorded(id_); }
 
 void InstallLogChecks() { Engine::Log::SetSink(&Sink()); }
 

@@ -4,6 +4,7 @@
 // holds an ExpectLog for as long as the line may come; the line must then come at least once.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -17,6 +18,20 @@ public:
     ExpectLog& operator=(const ExpectLog&) = delete;
 
     int Count() const;
+
+private:
+    int id_;
+};
+
+// Keeps a copy of every line logged, at any level, while it lives.
+class LogRecorder {
+public:
+    LogRecorder();
+    ~LogRecorder();
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    std::vector<std::string> Lines() const;
 
 private:
     int id_;

@@ -74,6 +74,8 @@ public:
     void BeginObject();
     void EndObject();
     void Key(std::string_view key);
+    // A key the program spells itself, known to need no escaping (see NeedsNoEscape).
+    void PlainKey(std::string_view key);
     void BeginArray();
     void EndArray();
     void Null();
@@ -185,10 +187,22 @@ void WriteValue(Writer& out, const T& value);
 template <Record T>
 inline constexpr auto kFields = T::Fields();
 
+// Printable ASCII other than the quote and the backslash stands for itself in JSON.
+constexpr bool NeedsNoEscape(std::string_view text) {
+    for (const char c : text) {
+        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
 template <Record T, std::size_t Index>
 void WriteField(Writer& out, const T& record) {
     constexpr const auto& field = FieldAt<Index>(kFields<T>);
-    out.Key(field.name);
+    if constexpr (NeedsNoEscape(field.name)) {
+        out.PlainKey(field.name);
+    } else {
+        out.Key(field.name);
+    }
     WriteValue(out, record.*field.member);
 }
 

@@ -8,12 +8,19 @@ namespace Velmo::Engine::JsonDetail {
 
 namespace {
 
+bool NeedsEscape(unsigned char byte) { return byte < 0x20 || byte == '"' || byte == '\\'; }
+
 void AppendEscaped(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
+    // Runs of bytes that stand for themselves are appended whole; most text is one such run.
+    std::size_t runStart = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (!NeedsEscape(byte)) continue;
+        out.append(text.substr(runStart, at - runStart));
+        runStart = at + 1;
+        switch (byte) {
             case '"':
                 out += "\\\"";
                 break;
@@ -30,15 +37,12 @@ void AppendEscaped(std::string& out, std::string_view text) {
                 out += "\\t";
                 break;
             default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 0xF];
-                } else {
-                    out += c;
-                }
+                out += "\\u00";
+                out += kHex[byte >> 4];
+                out += kHex[byte & 0xF];
         }
     }
+    out.append(text.substr(runStart));
     out += '"';
 }
 
@@ -86,6 +90,14 @@ void Writer::Key(std::string_view key) {
     comma_ = false;
 }
 
+void Writer::PlainKey(std::string_view key) {
+    if (comma_) out_ += ',';
+    out_ += '"';
+    out_ += key;
+    out_ += "\":";
+    comma_ = false;
+}
+
 void Writer::BeginArray() {
     Separate();
     out_ += '[';
@@ -108,9 +120,12 @@ void Writer::Bool(bool value) {
 }
 
 void Writer::Integer(std::int64_t value) {
-    Separate();
+    // The separator and the digits go in with one append: arrays of numbers are most of a large save.
     char buffer[24];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    char* begin = buffer;
+    if (comma_) *begin++ = ',';
+    comma_ = true;
+    const auto [end, error] = std::to_chars(begin, buffer + sizeof buffer, value);
     out_.append(buffer, end);
 }
 

@@ -37,6 +37,21 @@ private:
     std::size_t at_ = 0;
 };
 
+// Plain ASCII needs neither decoding nor the Unicode tables; most ids and keys are such text, and saves
+// normalise hundreds of them.
+bool IsAscii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
+bool IsAsciiWhiteSpace(char c) { return (c >= 0x09 && c <= 0x0D) || c == 0x20; }
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // The White_Space property.
 bool IsWhiteSpace(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
@@ -96,6 +111,13 @@ private:
 }  // namespace
 
 std::string Trim(std::string_view text) {
+    // Text that starts and ends with a printable ASCII character has nothing to trim.
+    if (text.empty()) return {};
+    const auto first = static_cast<unsigned char>(text.front());
+    const auto last = static_cast<unsigned char>(text.back());
+    if (first < 0x80 && last < 0x80 && !IsAsciiWhiteSpace(text.front()) && !IsAsciiWhiteSpace(text.back())) {
+        return std::string(text);
+    }
     std::size_t begin = text.size();
     std::size_t end = 0;
     for (CodePoints points(text); !points.Done();) {
@@ -110,17 +132,36 @@ std::string Trim(std::string_view text) {
 }
 
 bool IsBlank(std::string_view text) {
+    if (!text.empty() && static_cast<unsigned char>(text.front()) < 0x80 && !IsAsciiWhiteSpace(text.front()))
+        return false;
     for (CodePoints points(text); !points.Done();) {
         if (!IsWhiteSpace(points.Next())) return false;
     }
     return true;
 }
 
-std::string ToLowerInvariant(std::string_view text) { return MapCodePoints(text, SimpleLower); }
+std::string ToLowerInvariant(std::string_view text) {
+    if (!IsAscii(text)) return MapCodePoints(text, SimpleLower);
+    std::string out(text);
+    for (char& c : out) c = AsciiLower(c);
+    return out;
+}
 
-std::string ToUpperInvariant(std::string_view text) { return MapCodePoints(text, SimpleUpper); }
+std::string ToUpperInvariant(std::string_view text) {
+    if (!IsAscii(text)) return MapCodePoints(text, SimpleUpper);
+    std::string out(text);
+    for (char& c : out) c = AsciiUpper(c);
+    return out;
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (IsAscii(a) && IsAscii(b)) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+        }
+        return true;
+    }
     CodePoints left(a);
     CodePoints right(b);
     while (!left.Done() && !right.Done()) {
@@ -136,6 +177,11 @@ std::size_t Utf16Length(std::string_view text) {
 }
 
 int CompareOrdinal(std::string_view a, std::string_view b) {
+    // ASCII bytes are their own UTF-16 units.
+    if (IsAscii(a) && IsAscii(b)) {
+        const int order = a.compare(b);
+        return order < 0 ? -1 : order > 0 ? 1 : 0;
+    }
     Utf16Units left(a);
     Utf16Units right(b);
     while (!left.Done() && !right.Done()) {

@@ -1,6 +1,7 @@
 #include "game/save/battle_pass_season_save_data.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/text.h"
 
@@ -22,6 +23,10 @@ BattlePassSeasonSaveData BattlePassSeasonSaveData::Clone() {
 
 std::vector<std::int32_t> BattlePassSeasonSaveData::NormalizeLevelList(
     const std::vector<std::int32_t>& levels) {
+    // A list saved before is already positive, ascending and without repeats.
+    if (std::adjacent_find(levels.begin(), levels.end(), std::greater_equal<>()) == levels.end() &&
+        (levels.empty() || levels.front() > 0))
+        return levels;
     std::vector<std::int32_t> result;
     for (const std::int32_t level : levels) {
         if (level > 0) result.push_back(level);

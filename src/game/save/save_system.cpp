@@ -83,7 +83,8 @@ bool SaveSystem::Save(PlayerSaveData& save) {
     save.velmoBuildSchemaVersion = kSaveSchemaVersion;
     save.EnsureDefaults();
 
-    Current() = Copy(save);
+    // Normalised just above: a plain copy is the normalised deep copy, without normalising twice.
+    Current() = save;
     return session->QueueSave(*Current());
 }
 

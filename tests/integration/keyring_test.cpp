@@ -1,0 +1,114 @@
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "child_process.h"
+#include "engine/desktop/secret_service_vault.h"
+#include "game/cloud/velmo_credential_vault.h"
+#include "secret_scan.h"
+#include "support/temp_folder.h"
+
+namespace Velmo::Testing {
+namespace {
+
+// A session bus of the test's own with GNOME Keyring on it, unlocked by a test password, its keyrings in
+// a temporary home. The test program's environment points at it, so libsecret finds it as the desktop's.
+class PrivateKeyring {
+public:
+    PrivateKeyring() {
+        for (const char* program : {"/usr/bin/dbus-daemon", "/usr/bin/gnome-keyring-daemon"}) {
+            if (!std::filesystem::exists(program)) {
+                problem_ = std::string(program) + " is not installed";
+                return;
+            }
+        }
+        const std::filesystem::path run = home_ / "run";
+        std::filesystem::create_directories(run);
+        std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+        setenv("HOME", home_.Path().c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+        setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
+
+        bus_ = std::make_unique<ChildProcess>(
+            "/usr/bin/dbus-daemon",
+            std::vector<std::string>{"--session", "--nofork", "--print-address=1",
+                                     "--address=unix:path=" + (run / "bus").string()},
+            home_ / "bus.log");
+        const std::string address = bus_->ReadLine(10).value_or("");
+        if (address.empty()) {
+            problem_ = "the session bus did not start";
+            return;
+        }
+        setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+        keyring_ = std::make_unique<ChildProcess>(
+            "/bin/sh",
+            std::vector<std::string>{"-c",
+                                     "printf %s \"$0\" | exec /usr/bin/gnome-keyring-daemon --foreground "
+                                     "--unlock --components=secrets",
+                                     kUnlockPassword},
+            home_ / "keyring.log");
+
+        // Until the keyring has taken its name on the bus, calls fail at once.
+        Engine::SecretServiceVault probe(2.0);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (probe.Get("probe").Ok()) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        problem_ = "gnome-keyring-daemon did not answer on the session bus";
+    }
+    ~PrivateKeyring() {
+        keyring_.reset();
+        bus_.reset();
+    }
+
+    // Empty when the keyring runs.
+    const std::string& Problem() const { return problem_; }
+    std::filesystem::path DataFolder() const { return home_ / "data"; }
+
+    static constexpr const char* kUnlockPassword = "senha-do-chaveiro-de-teste";
+
+private:
+    TempFolder home_;
+    std::unique_ptr<ChildProcess> bus_;
+    std::unique_ptr<ChildProcess> keyring_;
+    std::string problem_;
+};
+
+TEST(RealKeyringTest, RemembersReplacesAndForgetsAnAccountsPassword) {
+    PrivateKeyring keyring;
+    if (!keyring.Problem().empty()) GTEST_SKIP() << "no keyring daemon: " << keyring.Problem();
+
+    Engine::SecretServiceVault secrets;
+    const Cloud::VelmoCredentialVault vault(&secrets);
+    EXPECT_TRUE(vault.Supported());
+    EXPECT_FALSE(vault.Read("Ana").has_value());
+
+    const std::string first = "sênha-çom-acentos-🙂";
+    ASSERT_TRUE(vault.Store("Ana", first));
+    EXPECT_EQ(vault.Read("  ana ").value_or("none"), first);
+    ASSERT_TRUE(vault.Store("ANA", "segunda-senha-1"));
+    EXPECT_EQ(vault.Read("Ana").value_or("none"), "segunda-senha-1");
+    ASSERT_TRUE(vault.Store("Bruno", "senha-do-bruno"));
+
+    // Another vault, as a later run of the game would open, reads what the keyring keeps.
+    Engine::SecretServiceVault later;
+    const Cloud::VelmoCredentialVault again(&later);
+    EXPECT_EQ(again.Read("ana").value_or("none"), "segunda-senha-1");
+    EXPECT_TRUE(again.Delete("Ana"));
+    EXPECT_FALSE(vault.Read("Ana").has_value());
+    EXPECT_TRUE(again.Delete("Ana"));
+    EXPECT_EQ(vault.Read("Bruno").value_or("none"), "senha-do-bruno");
+
+    // What the keyring writes to disk is its own encrypted file, never the password as typed.
+    EXPECT_GE(ExpectNoSecretInFiles(keyring.DataFolder(), {first, "segunda-senha-1", "senha-do-bruno"}), 1);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
