@@ -24,6 +24,14 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
+    // Figures that compare two benchmarks are worked out once both have run.
+    void AddRatio(const std::string& name, const std::string& numerator, const std::string& denominator) {
+        const auto top = figures_.find(numerator);
+        const auto bottom = figures_.find(denominator);
+        if (top != figures_.end() && bottom != figures_.end() && bottom->second > 0.0)
+            figures_[name] = top->second / bottom->second;
+    }
+
     void PrintFigures() const {
         for (const auto& [name, value] : figures_) std::printf("%s %.6g\n", name.c_str(), value);
     }
@@ -40,6 +48,8 @@ int main(int argc, char** argv) {
     reporter.SetOutputStream(&std::cerr);
     reporter.SetErrorStream(&std::cerr);
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // One jumped kill against one save of a late-game account through to its cache file.
+    reporter.AddRatio("jump_kill_vs_save", "jump_kill_us", "save_us");
     reporter.PrintFigures();
     benchmark::Shutdown();
     return 0;
