@@ -1,0 +1,16 @@
+#!/usr/bin/env python3
+"""Redraws every picture under content/art. Pass group names (ui heroes enemies arenas icons items) to
+redraw only those."""
+
+import sys
+
+sys.dont_write_bytecode = True
+
+import heroes  # noqa: E402
+import ui_art  # noqa: E402
+
+GROUPS = {"ui": ui_art.draw, "heroes": heroes.draw}
+
+if __name__ == "__main__":
+    for name in sys.argv[1:] or list(GROUPS):
+        GROUPS[name]()
