@@ -281,3 +281,180 @@ def draw():
         icon(name, fn)
     for name, fn in ITEMS.items():
         icon(name, fn, 256, "items")
+
+
+def cord(doc):
+    return stroke("M 30 8 C 30 46, 48 56, 64 58 C 80 56, 98 46, 98 8", "#6a4a2a", 3.5)
+
+
+def dente_lobo(doc):
+    return [soft_shadow(doc), cord(doc),
+            '<rect x="54" y="54" width="20" height="12" rx="3" fill="%s" %s/>' % (doc.shade("#6a4a2a", 0.3, 0.5), o(2.5)),
+            path("M 52 64 C 52 64, 76 64, 76 64 C 78 84, 72 104, 60 116 C 62 100, 56 84, 52 64 Z",
+                 doc.linear([(0, "#fff8e0"), (0.6, "#e0d0a8"), (1, "#a08a60")], 1, 0, 0, 1), o(3)),
+            stroke("M 58 58 L 70 62", "#3a2414", 2)]
+
+
+def olho_fechado(doc):
+    return [soft_shadow(doc), cord(doc),
+            circle(64, 82, 40, doc.radial([(0, VIOLET_LIGHT, 0.45), (1, VIOLET, 0)])),
+            circle(64, 82, 28, doc.shade("#e8e4f4", 0.3, 0.4), o(3)),
+            path("M 38 82 Q 64 56 90 82 Q 64 74 38 82 Z", doc.shade("#6a3ab0", 0.4, 0.5), o(2)),
+            stroke("M 44 82 Q 64 92 84 82", OUTLINE, 3),
+            stroke("M 48 78 L 46 90 M 56 80 L 55 93 M 64 81 L 64 94 M 72 80 L 73 93 M 80 78 L 82 90", "#a01a2a", 2),
+            circle(64, 54, 6, doc.shade(GOLD, 0.5, 0.4), o(2))]
+
+
+def peregrino(doc):
+    ribs = "".join("M 64 104 L %.1f %.1f " % (64 + 36 * math.cos(math.radians(a)), 104 + 44 * math.sin(math.radians(a)))
+                   for a in range(-160, -10, 25))
+    return [soft_shadow(doc), cord(doc),
+            path("M 26 96 C 26 66, 44 52, 64 52 C 84 52, 102 66, 102 96 L 64 108 Z", doc.shade("#e8dcc0", 0.3, 0.4), o(3)),
+            stroke(ribs, "#a08a60", 2.5),
+            path("M 54 100 L 74 100 L 70 114 L 58 114 Z", doc.shade(GOLD, 0.5, 0.4), o(2.5)),
+            circle(64, 52, 5, doc.shade(GOLD, 0.5, 0.4), o(2))]
+
+
+def ring_with(doc, band, top, cracked=False):
+    parts = ring(doc, band, "#000000", cracked)[:-3]
+    return parts + [path("M 44 52 L 54 36 L 74 36 L 84 52 L 64 60 Z", doc.shade(band, 0.4, 0.5), o(2.5))] + top
+
+
+def fenda_aberta(doc):
+    tear = "M 64 8 C 72 20, 76 30, 70 40 C 74 48, 70 56, 64 62 C 58 54, 54 46, 58 38 C 52 28, 56 18, 64 8 Z"
+    return ring_with(doc, "#3a2a5a", [circle(64, 34, 30, doc.radial([(0, VIOLET_LIGHT, 0.8), (1, VIOLET, 0)])),
+                                      path(tear, doc.linear([(0, "#2a0e5a"), (0.5, "#f0e0ff"), (1, "#2a0e5a")], 0, 0, 1, 0),
+                                           'filter="%s"' % doc.glow_filter(4, 2)),
+                                      stroke("M 64 12 L 62 30 L 66 44 L 64 58", "#ffffff", 1.5)])
+
+
+def ferro_velho(doc):
+    return [soft_shadow(doc),
+            path("M 28 70 C 26 46, 50 34, 72 38 C 96 42, 104 66, 96 86 C 88 104, 60 110, 42 98 C 34 92, 30 82, 30 76",
+                 "none", 'stroke="%s" stroke-width="17" stroke-linecap="round"' % OUTLINE),
+            path("M 28 70 C 26 46, 50 34, 72 38 C 96 42, 104 66, 96 86 C 88 104, 60 110, 42 98 C 34 92, 30 82, 30 76",
+                 "none", 'stroke="%s" stroke-width="11" stroke-linecap="round"' % doc.shade("#6a6470", 0.4, 0.5)),
+            path("M 22 66 L 38 66 L 36 80 L 24 80 Z", doc.shade("#5a5460", 0.4, 0.5), o(2.5)),
+            circle(70, 42, 3, "#8a4a2a", 'opacity="0.8"'), circle(92, 80, 4, "#8a4a2a", 'opacity="0.7"')]
+
+
+def carrasco(doc):
+    axe = "M 56 18 L 60 18 L 60 54 L 56 54 Z M 60 20 C 76 18, 84 26, 86 40 C 76 36, 68 38, 60 44 Z"
+    return ring_with(doc, "#2a2630", [circle(64, 34, 20, doc.radial([(0, "#5a1010"), (1, "#120406")]), o(3)),
+                                      path(axe, doc.shade("#c8ccd8", 0.4, 0.4), o(1.5)),
+                                      path("M 84 42 c 2 6, 2 10, 0 14 c -2 -4, -2 -8, 0 -14 z", "#c01020")])
+
+
+def dados_pares(doc):
+    pips = [circle(x, y, 2.6, OUTLINE) for x, y in ((56, 26), (72, 26), (56, 42), (72, 42))]
+    return ring_with(doc, "#9a9aa8", ['<rect x="46" y="16" width="36" height="36" rx="7" fill="%s" %s/>'
+                                      % (doc.shade("#f4efe4", 0.3, 0.3), o(3))] + pips)
+
+
+def rei_afogado(doc):
+    plate = "M 22 30 C 40 20, 50 28, 64 24 C 78 28, 88 20, 106 30 L 102 62 C 100 88, 84 106, 64 114 C 44 106, 28 88, 26 62 Z"
+    return [soft_shadow(doc), circle(64, 66, 52, doc.radial([(0, "#3ac8c0", 0.3), (1, "#3ac8c0", 0)])),
+            path(plate, doc.linear([(0, "#e8c870"), (0.5, "#8a7a40"), (1, "#2a4a4a")], 1, 0, 0, 1), o(3.5)),
+            path("M 46 50 L 50 38 L 58 46 L 64 34 L 70 46 L 78 38 L 82 50 Z", doc.shade(GOLD_LIGHT, 0.4, 0.4), o(2)),
+            stroke("M 64 56 L 64 104", "#2a3a3a", 3),
+            stroke("M 30 70 C 36 80, 34 92, 40 100 M 98 66 C 92 78, 96 90, 88 100", "#2a7a5a", 4),
+            path("M 50 104 c 3 6, 3 12, 0 16 c -3 -4, -3 -10, 0 -16 z M 80 100 c 3 6, 3 12, 0 16 c -3 -4, -3 -10, 0 -16 z",
+                 "#8af0e8", 'opacity="0.8"')]
+
+
+def escamas(doc):
+    plate = "M 24 30 C 40 22, 50 28, 64 24 C 78 28, 88 22, 104 30 L 100 62 C 98 86, 84 104, 64 112 C 44 104, 30 86, 28 62 Z"
+    scales = []
+    for row in range(6):
+        for col in range(7):
+            x, y = 28 + col * 12 + (row % 2) * 6, 34 + row * 13
+            scales.append('<path d="M %d %d a 7 8 0 0 0 14 0" fill="none" stroke="#8af0e8" stroke-width="1.6" opacity="0.6"/>' % (x, y))
+    return [soft_shadow(doc), path(plate, doc.linear([(0, "#3a6a8a"), (0.5, "#1a2e5a"), (1, "#120a2a")], 1, 0, 0, 1), o(3.5)),
+            '<clipPath id="plate_clip"><path d="%s"/></clipPath>' % plate, group(scales, 'clip-path="url(#plate_clip)"'),
+            path(plate, "none", o(3.5))]
+
+
+def dente_rato(doc):
+    return [soft_shadow(doc), circle(64, 72, 40, doc.radial([(0, "#ff8a3a", 0.35), (1, "#ff8a3a", 0)])),
+            path("M 46 24 C 60 18, 76 20, 84 30 C 84 60, 78 90, 68 112 C 62 96, 52 66, 46 24 Z",
+                 doc.linear([(0, "#f0e0a0"), (0.6, "#c8a850"), (1, "#7a5a20")], 1, 0, 0, 1), o(3)),
+            stroke("M 56 36 C 60 56, 64 76, 68 96", "#fff4c8", 2.5, 'opacity="0.7"'),
+            circle(70, 40, 3, "#ffb45a", 'filter="%s"' % doc.glow_filter(2))]
+
+
+def manto(doc):
+    return [soft_shadow(doc),
+            path("M 40 16 C 50 24, 78 24, 88 16 L 98 40 C 104 70, 108 94, 112 114 C 96 106, 84 116, 72 108 C 60 116, 48 106, 36 114 "
+                 "C 26 106, 20 112, 16 114 C 22 90, 26 64, 30 40 Z", doc.shade("#3a4a5a", 0.3, 0.6), o(3.5)),
+            path("M 40 16 C 50 30, 78 30, 88 16 C 80 36, 48 36, 40 16 Z", doc.shade("#2a3440", 0.3, 0.5), o(2)),
+            stroke("M 50 40 C 48 70, 44 90, 40 110 M 78 40 C 80 70, 84 90, 88 108", "#1e2834", 3),
+            '<rect x="60" y="62" width="20" height="16" fill="%s" %s transform="rotate(8 70 70)"/>' % (doc.shade("#5a4a3a", 0.3, 0.5), o(2)),
+            stroke("M 62 64 l 4 4 M 70 64 l 4 4 M 62 74 l 4 4", "#c8b890", 1.5),
+            circle(64, 24, 7, doc.shade(GOLD, 0.5, 0.4), o(2))]
+
+
+def stone(doc, colour, glow, extra):
+    outline = "M 28 72 C 24 46, 44 26, 68 26 C 94 28, 106 50, 100 76 C 94 100, 72 110, 52 104 C 36 98, 30 86, 28 72 Z"
+    return [soft_shadow(doc), circle(64, 66, 48, doc.radial([(0, glow, 0.4), (1, glow, 0)])),
+            path(outline, doc.radial([(0, lighten(colour, 0.3)), (0.6, colour), (1, darken(colour, 0.7))], fx=0.35, fy=0.3), o(3.5))] + extra + [
+            path("M 52 36 C 44 40, 38 46, 36 54", "none", 'stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.4"')]
+
+
+def cinza_quente(doc):
+    return stone(doc, "#2a2224", "#ff7a2a", [
+        stroke("M 40 60 l 16 10 l -4 14 l 20 10 M 70 40 l -6 20 l 16 12 l 12 -6 M 60 70 l 14 2", "#ff8a3a", 4,
+               'filter="%s"' % doc.glow_filter(3, 2)),
+        stroke("M 40 60 l 16 10 l -4 14 l 20 10 M 70 40 l -6 20 l 16 12", "#fff0a0", 1.2)])
+
+
+def juizo(doc):
+    return stone(doc, "#4a4660", GOLD_LIGHT, [
+        stroke("M 64 40 L 64 88 M 44 50 L 84 50 M 44 50 L 38 68 M 44 50 L 50 68 M 84 50 L 78 68 M 84 50 L 90 68 "
+               "M 36 68 Q 44 76 52 68 M 76 68 Q 84 76 92 68 M 54 88 L 74 88", GOLD_LIGHT, 3, 'filter="%s"' % doc.glow_filter(3))])
+
+
+def sono_profundo(doc):
+    return stone(doc, "#1e2a5a", "#6a8aff", [
+        path("M 74 44 A 20 20 0 1 0 82 78 A 16 16 0 1 1 74 44 Z", "#e8ecff", 'filter="%s"' % doc.glow_filter(3)),
+        path(star_path(50, 56, 5, 2, 4), "#e8ecff"), path(star_path(56, 84, 3.5, 1.5, 4), "#e8ecff")])
+
+
+def lagrima(doc):
+    drop = "M 64 34 C 74 52, 84 64, 84 78 C 84 92, 74 100, 64 100 C 54 100, 44 92, 44 78 C 44 64, 54 52, 64 34 Z"
+    return [soft_shadow(doc), circle(64, 70, 52, doc.radial([(0, VIOLET_LIGHT, 0.55), (1, VIOLET, 0)])),
+            path("M 40 112 L 88 112 L 82 100 L 46 100 Z", doc.shade(GOLD, 0.45, 0.5), o(3)),
+            path("M 34 100 C 30 60, 44 22, 64 14 C 84 22, 98 60, 94 100 Z", doc.linear([(0, "#cfe0ea", 0.3), (1, "#6a7a9a", 0.2)]), o(3)),
+            path(drop, doc.radial([(0, "#c8a8ff"), (0.4, "#3a1a7a"), (1, "#0a0418")], fx=0.4, fy=0.55), o(2.5)),
+            stroke("M 64 44 L 60 60 L 66 72 L 62 88", "#ffffff", 1.5, 'filter="%s"' % doc.glow_filter(2)),
+            path(star_path(64, 10, 8, 3, 4), GOLD_LIGHT, o(1.5))]
+
+
+def eco(doc):
+    bell = "M 40 92 C 42 70, 44 46, 64 40 C 84 46, 86 70, 88 92 L 96 100 L 32 100 Z"
+    return [soft_shadow(doc),
+            stroke("M 18 60 C 12 72, 12 84, 18 96 M 110 60 C 116 72, 116 84, 110 96 M 26 66 C 22 74, 22 82, 26 90 "
+                   "M 102 66 C 106 74, 106 82, 102 90", GOLD_LIGHT, 3, 'opacity="0.8"'),
+            path(bell, doc.linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)], 1, 0, 0, 1), o(3.5)),
+            path("M 32 100 L 96 100 C 90 108, 38 108, 32 100 Z", "#120c1c"),
+            stroke("M 56 28 C 56 20, 72 20, 72 28 L 72 40 L 56 40 Z", GOLD_DARK, 5),
+            path("M 50 62 C 52 52, 56 48, 60 46", "none", 'stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.6"')]
+
+
+def martelo(doc):
+    return [soft_shadow(doc), circle(64, 64, 46, doc.radial([(0, "#ff8a3a", 0.3), (1, "#ff8a3a", 0)])),
+            '<rect x="58" y="60" width="12" height="54" rx="3" fill="%s" %s/>' % (doc.shade("#5a3a22", 0.3, 0.5), o(2.5)),
+            path("M 20 30 L 60 30 L 54 42 L 62 50 L 56 66 L 20 66 Z", doc.shade("#4a4e5c", 0.5, 0.5), o(3)),
+            path("M 108 30 L 68 30 L 74 42 L 66 50 L 72 66 L 108 66 Z", doc.shade("#4a4e5c", 0.5, 0.5), o(3)),
+            stroke("M 60 30 L 54 42 L 62 50 L 56 66 M 68 30 L 74 42 L 66 50 L 72 66", "#ff8a3a", 2.5,
+                   'filter="%s"' % doc.glow_filter(3, 2)),
+            stroke("M 24 36 L 24 60 M 104 36 L 104 60", "#8a8e9a", 2)]
+
+
+ITEMS.update({"amuleto_de_dente_de_lobo": dente_lobo, "amuleto_do_olho_fechado": olho_fechado,
+              "amuleto_do_peregrino": peregrino, "anel_da_fenda_aberta": fenda_aberta,
+              "anel_de_ferro_velho": ferro_velho, "anel_do_carrasco": carrasco, "anel_dos_dados_pares": dados_pares,
+              "armadura_do_rei_afogado": rei_afogado, "couraca_de_escamas_abissais": escamas,
+              "dente_de_rato_de_cinzas": dente_rato, "manto_do_vigia_noturno": manto,
+              "pedra_de_cinza_quente": cinza_quente, "pedra_do_juizo": juizo, "pedra_do_sono_profundo": sono_profundo,
+              "reliquia_da_lagrima_da_fenda": lagrima, "reliquia_do_eco_sem_fim": eco,
+              "reliquia_do_martelo_partido": martelo})
