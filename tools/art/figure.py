@@ -28,6 +28,8 @@ def figure(doc, p):
         parts.append(stroke("M 150 420 C 140 520, 128 620, 122 700 M 190 380 C 186 480, 184 600, 186 700",
                             darken(cape, 0.45), 3, 'opacity="0.6"'))
 
+    parts += p.get("over_cape", [])
+
     body = []
     # Back arm first, so the torso covers its shoulder.
     arm_back = p.get("arm_back", "M 218 282 C 196 320, 190 370, 204 430")
@@ -47,6 +49,12 @@ def figure(doc, p):
         body.append(path("M 216 664 L 200 724 L 248 726 L 252 664 Z M 284 664 L 284 726 L 342 726 L 326 664 Z",
                          doc.shade(boots, 0.25, 0.5)))
         body.append(stroke("M 218 670 L 250 670 M 286 670 L 324 670", trim, 3, 'opacity="0.7"'))
+        # Hips and the skirt of the tunic, so the belt never floats above the legs.
+        tunic = p.get("tunic", darken(cloth, 0.15))
+        body.append(path("M 216 424 L 304 424 L 314 548 C 290 556, 276 552, 262 540 C 248 552, 230 556, 208 548 Z",
+                         doc.shade(tunic, 0.3, 0.55)))
+        body.append(stroke("M 212 544 C 230 552, 248 550, 262 538 C 276 550, 292 552, 312 544", p.get("trim", GOLD), 2.5,
+                           'opacity="0.6"'))
         if p.get("coat"):
             body.append(path("M 214 410 C 204 470, 190 540, 184 600 L 238 580 L 262 520 L 290 580 L 330 596 "
                              "C 322 530, 312 470, 304 410 Z", doc.shade(p["coat"], 0.3, 0.6)))
@@ -75,7 +83,10 @@ def figure(doc, p):
         body.append(path("M 232 196 C 230 160, 256 148, 276 154 C 296 160, 304 186, 300 206 L 306 218 L 298 222 "
                          "C 298 236, 290 248, 270 250 C 246 250, 234 232, 232 196 Z",
                          doc.shade(skin, 0.35, 0.45, "ur")))
+        body.append(ellipse(250, 206, 7, 10, darken(skin, 0.2)))
+        body.append(stroke("M 280 232 L 292 230", darken(skin, 0.4), 2))
         if p.get("eyes", True):
+            body.append(stroke("M 278 190 L 296 188", darken(skin, 0.5), 2.5))
             body.append(path("M 282 198 l 12 -2 l -2 5 z", p.get("eye_colour", "#1a1020")))
         if p.get("beard"):
             body.append(path("M 240 222 C 250 262, 300 260, 302 220 C 290 232, 260 238, 240 222 Z",

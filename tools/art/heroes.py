@@ -20,12 +20,32 @@ def hero(name, looks, under=None):
         doc.add(piece)
     doc.add(figure(doc, looks(doc)))
     save(doc, "heroes/%s.svg" % name)
+    portrait(name, looks, under)
+
+
+def portrait(name, looks, under):
+    """Head and shoulders in a gold ring, 256 × 256, for lists, the toolbar and the lobby."""
+    doc = Doc(256, 256)
+    doc.define("bust_clip", '<clipPath id="bust_clip"><circle cx="128" cy="128" r="116"/></clipPath>')
+    doc.add(circle(128, 128, 120, doc.radial([(0, NIGHT_3), (0.7, NIGHT_2), (1, NIGHT)], fy=0.3)))
+    scene = Doc(512, 768)
+    scene.defs = doc.defs
+    scene._n = 500
+    for piece in (under(scene) if under else []):
+        scene.add(piece)
+    scene.add(figure(scene, looks(scene)))
+    # The crop keeps the face a little right of centre, where the figure looks.
+    doc.add('<g clip-path="url(#bust_clip)"><g transform="scale(%.4f) translate(-142 -96)">%s</g></g>'
+            % (256 / 250, "".join(scene.body)))
+    doc.add(circle(128, 128, 118, "none", 'stroke="%s" stroke-width="8"' % doc.linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)])))
+    doc.add(circle(128, 128, 111, "none", 'stroke="%s" stroke-width="2" opacity="0.6"' % VIOLET_LIGHT))
+    save(doc, "hero_portraits/%s.svg" % name)
 
 
 def aventureira(doc):
     return {"cloth": "#3b2a4a", "armour": "#6a6478", "cape": "#5a1e2e", "armoured": True, "legs": "#2d2234",
             "skin": SKIN, "head": hair(doc, "#7a3a1e", long=True), "trim": GOLD,
-            "behind": [crest(doc, 150, 460, "#2a4a8a"), crest(doc, 182, 540, "#8a6a1a"), crest(doc, 140, 600, "#2a6a4a"),
+            "over_cape": [crest(doc, 150, 460, "#2a4a8a"), crest(doc, 182, 540, "#8a6a1a"), crest(doc, 140, 600, "#2a6a4a"),
                        crest(doc, 200, 620, "#6a2a8a")],
             "weapon": [sword(doc, 352, 410, length=260, angle=28)]}
 

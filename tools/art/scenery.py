@@ -33,8 +33,8 @@ def rift_crack(doc, x, y, height, width, seed, glow=1.0):
     left, right, seam = [], [], []
     for i in range(steps + 1):
         t = i / steps
-        bulge = math.sin(t * math.pi) * width * (0.6 + 0.5 * r())
-        jitter = (r() - 0.5) * width * 0.5
+        bulge = math.sin(t * math.pi) ** 0.8 * width * (1.1 + 0.6 * r())
+        jitter = (r() - 0.5) * width * 0.25
         cy = y + t * height
         cx = x + jitter + math.sin(t * 5.0 + seed) * width * 0.3
         left.append((cx - bulge, cy))
@@ -44,7 +44,7 @@ def rift_crack(doc, x, y, height, width, seed, glow=1.0):
     doc.add(ellipse(x, y + height / 2, width * 6 * glow, height * 0.7,
                     doc.radial([(0, VIOLET_LIGHT, 0.35), (0.5, VIOLET, 0.15), (1, VIOLET, 0)])))
     doc.add(path(outline, "#8a5cd0", 'filter="%s" opacity="0.9"' % doc.blur_filter(8)))
-    doc.add(path(outline, doc.linear([(0, "#3a1c6e"), (0.5, "#c9a8ff"), (1, "#3a1c6e")], 0, 0, 1, 0)))
+    doc.add(path(outline, doc.linear([(0, "#2a1458"), (0.35, "#8a5cd0"), (0.5, "#f0e4ff"), (0.65, "#8a5cd0"), (1, "#2a1458")], 0, 0, 1, 0)))
     doc.add(stroke(pts_path(seam, False), "#fff4ff", 2.5, 'filter="%s"' % doc.glow_filter(3)))
 
 
