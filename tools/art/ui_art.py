@@ -43,18 +43,18 @@ def logo():
     doc.add(ellipse(450, 150, 430, 120, doc.radial([(0, VIOLET, 0.45), (0.7, NIGHT_2, 0.25), (1, NIGHT, 0)])))
     # Wings of gold filigree either side of the name.
     for side in (-1, 1):
-        sx = 450 + side * 330
+        sx = 450 + side * 320
         doc.add(stroke("M %d 150 C %d 95, %d 90, %d 70 M %d 150 C %d 205, %d 210, %d 230"
                        % (sx, sx + side * 40, sx + side * 70, sx + side * 100, sx, sx + side * 40,
                           sx + side * 70, sx + side * 100), GOLD, 4))
         doc.add(path("M %d 150 l %d -14 l %d 14 l %d 14 z" % (sx, side * 20, side * 20, -side * 20), GOLD_LIGHT))
     rift_die(doc, 450, 60, 44)
-    title = ('font-family="Vollkorn" font-weight="700" font-size="128" letter-spacing="10" text-anchor="middle"')
-    doc.add('<text x="454" y="214" %s fill="#05060f" opacity="0.8" filter="%s">ORVANDEL</text>'
+    title = ('font-family="Vollkorn" font-weight="700" font-size="100" letter-spacing="6" text-anchor="middle"')
+    doc.add('<text x="454" y="206" %s fill="#05060f" opacity="0.8" filter="%s">ORVANDEL</text>'
             % (title, doc.blur_filter(5)))
-    doc.add('<text x="450" y="208" %s fill="%s" stroke="%s" stroke-width="2.5">ORVANDEL</text>'
+    doc.add('<text x="450" y="200" %s fill="%s" stroke="%s" stroke-width="2.5">ORVANDEL</text>'
             % (title, doc.linear([(0, "#fff3c4"), (0.45, GOLD_LIGHT), (0.55, GOLD), (1, GOLD_DARK)]), "#3a2408"))
-    doc.add(stroke("M 170 246 L 730 246", doc.linear([(0, GOLD, 0), (0.5, GOLD_LIGHT), (1, GOLD, 0)], 0, 0, 1, 0), 3))
+    doc.add('<rect x="170" y="244" width="560" height="3" fill="%s"/>' % doc.linear([(0, GOLD, 0), (0.5, GOLD_LIGHT), (1, GOLD, 0)], 0, 0, 1, 0))
     doc.add(path("M 450 236 l 10 10 l -10 10 l -10 -10 z", GOLD_LIGHT))
     save(doc, "ui/logo.svg")
 
