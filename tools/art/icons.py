@@ -269,11 +269,21 @@ def reliquia(doc):
             circle(64, 60, 44, doc.radial([(0, GOLD_LIGHT, 0.25), (1, GOLD_LIGHT, 0)]))]
 
 
+def pocao_item(doc):
+    # The shop's bottle: cloudier glass, a cord at the neck and a paper tag.
+    return potion_shape(doc, "#a01a2a", "#ff4a5a") + [
+        path("M 30 84 C 34 60, 50 48, 64 48 C 80 48, 96 60, 98 84", "none", 'stroke="#d8d0c0" stroke-width="3" opacity="0.35"'),
+        stroke("M 52 30 C 60 34, 68 34, 76 30", "#8a6a3a", 3),
+        stroke("M 76 30 C 86 36, 92 44, 96 52", "#8a6a3a", 2),
+        path("M 90 50 L 108 46 L 112 62 L 94 66 Z", doc.shade("#e8dcc0", 0.3, 0.3), o(2)),
+        stroke("M 101 50 L 103 62 M 96 56 L 108 54", "#b02030", 2.5)]
+
+
 ITEMS = {"amuleto_da_vigilia_eterna": amuleto,
          "anel_de_sangue_coagulado": lambda d: ring(d, "#8a8a98", "#a0101e"),
          "anel_do_juramento_partido": lambda d: ring(d, GOLD, "#3a6ad8", cracked=True),
          "armadura_de_ossos_votivos": armadura, "pedra_da_mare_sombria": pedra_mare, "pedra_do_eclipse": pedra_eclipse,
-         "pocao_de_cura": potion, "reliquia_do_santo_sem_nome": reliquia}
+         "pocao_de_cura": pocao_item, "reliquia_do_santo_sem_nome": reliquia}
 
 
 def draw():
