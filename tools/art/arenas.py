@@ -66,6 +66,15 @@ def fenda_do_limiar(doc):
 
 def forja_sem_brasa(doc):
     doc.add('<rect width="%d" height="%d" fill="%s"/>' % (W, H, doc.linear([(0, "#05070e"), (0.6, "#141a2a"), (1, "#1e2636")])))
+    # The rock of the mine's roof, barely lit.
+    r = rng(14)
+    roof = [(0, 0), (W, 0)]
+    x = W
+    while x > 0:
+        x -= 40 + r() * 60
+        roof.append((x, 150 + r() * 60))
+        roof.append((x - 10, 120 + r() * 50))
+    doc.add(path(pts_path(roof + [(0, 160)]), doc.linear([(0, "#05060c"), (1, "#161c2a")])))
     # The back wall: cold furnace mouths in a row of arches.
     wall = doc.linear([(0, "#10141e"), (1, "#1e2430")])
     doc.add('<rect x="0" y="260" width="%d" height="380" fill="%s"/>' % (W, wall))
@@ -93,7 +102,7 @@ def forja_sem_brasa(doc):
     for x in (180, 1420):
         doc.add(path("M %d 640 l 20 -40 l -40 0 l 0 -22 l 140 0 c 0 14, -20 22, -40 22 l -20 0 l 20 40 z" % x,
                      doc.shade("#3a3e4a", 0.4, 0.5)))
-    perspective_floor(doc, "#2a303e", "#0e1018", "#6a7a90", opacity=0.3)
+    perspective_floor(doc, "#2a303e", "#0e1018", "#6a7a90", opacity=0.14)
     floor_edge(doc)
     rivets = [circle(x, y, 3, "#7a8aa0", 'opacity="0.5"') for x in range(40, W, 160) for y in (680, 760, 860)]
     doc.add(group(rivets))

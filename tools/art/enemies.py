@@ -211,7 +211,7 @@ def arauto(doc):
 
 
 def guardiao(doc):
-    stone = doc.shade("#4a4a5e", 0.35, 0.6, "ul")
+    stone = doc.shade("#3a3a4e", 0.3, 0.65, "ul")
     dark = "#2a2a3a"
     parts = [ellipse(256, 728, 210, 26, doc.radial([(0, "#000000", 0.8), (1, "#000000", 0)])),
              aura(doc, "#6a8aff", 0.3, 420),
@@ -233,6 +233,13 @@ def guardiao(doc):
              stroke("M 120 420 L 150 430 M 130 470 l 20 -6 M 380 420 l -26 10 M 376 470 l -20 -6 M 236 300 l 40 0",
                     "#8ab0ff", 4, 'filter="%s"' % doc.glow_filter(3, 2)),
              stroke("M 130 380 l 20 40 l -10 30 M 370 360 l -14 30 l 10 40", dark, 3)]
+    # Weathering over the whole stone body, and moss in its joints.
+    grain = doc.grain_filter(0.045, 0.1, 7)
+    limbs = group(parts[6:11], 'filter="%s"' % grain)
+    parts.insert(4, group(parts[2:4], 'filter="%s"' % grain))
+    parts.insert(12, limbs)
+    parts.append(stroke("M 104 540 C 130 530, 150 548, 170 540 M 342 540 C 362 548, 386 530, 410 540 "
+                        "M 150 600 L 222 600 M 292 620 L 356 620", "#3a5a3a", 6, 'opacity="0.7"'))
     return [group(parts, 'filter="%s"' % doc.rim_filter("#b8c8ff", 6, 5))]
 
 
