@@ -81,7 +81,7 @@ def skull(doc):
 def sentinela(doc):
     ribs = [stroke("M %d %d C %d %d, %d %d, %d %d" % (226, y, 246, y + 10, 278, y + 10, 298, y), BONE, 7)
             for y in (300, 326, 352, 378)]
-    looks = {"cloth": "#2a2630", "torso": "#1a1620", "skin": BONE, "sleeve": BONE, "legs": "#cfc6ae", "boots": "#8a826e",
+    looks = {"cloth": "#2a2630", "torso": "#1a1620", "skin": BONE, "sleeve": BONE, "bone_legs": True,
              "no_face": True, "head": skull(doc) + helmet(doc, "#5a5a66")[1:], "armour": "#6a6a74",
              "chest": [stroke("M 262 280 L 262 420", BONE, 8)] + ribs, "rim": "#9ae0ff", "trim": "#7a7060",
              "arm_back": "M 218 282 C 200 320, 196 360, 206 400",

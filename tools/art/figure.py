@@ -42,6 +42,17 @@ def figure(doc, p):
         body.append(stroke("M 240 440 C 232 560, 220 650, 214 716 M 276 440 C 282 560, 292 650, 300 716",
                            darken(p.get("robe_colour", cloth), 0.4), 3, 'opacity="0.7"'))
         body.append(path("M 164 718 L 352 718 L 349 706 L 167 706 Z", trim, 'opacity="0.85"'))
+    elif p.get("bone_legs"):
+        # Bare bones: thigh, knee and shin, with the feet splayed.
+        for hip, knee, ankle, toe in (((238, 540), (228, 630), (222, 712), (200, 724)),
+                                      ((284, 540), (296, 630), (308, 712), (334, 724))):
+            d = "M %d %d L %d %d L %d %d L %d %d" % (hip + knee + ankle + toe)
+            body.append(stroke(d, darken(BONE, 0.5), 16))
+            body.append(stroke(d, doc.shade(BONE, 0.3, 0.4), 10))
+            body.append(circle(knee[0], knee[1], 10, doc.shade(BONE, 0.4, 0.4)))
+        body.append(stroke("M 262 430 L 262 520", BONE, 9, 'stroke-dasharray="9 3"'))
+        body.append(path("M 216 500 C 230 540, 294 540, 306 500 L 300 530 C 280 560, 240 560, 222 530 Z",
+                         doc.shade(BONE, 0.3, 0.5)))
     else:
         legs = p.get("legs", "#2a2438")
         body.append(path("M 236 520 L 218 690 L 200 724 L 248 726 L 254 694 L 266 530 Z", doc.shade(legs, 0.2, 0.6)))

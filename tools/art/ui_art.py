@@ -87,6 +87,13 @@ def title_backdrop():
                    'opacity="0.6"'))
     doc.add(stroke("M 1600 600 C 1500 630, 1420 690, 1340 760 C 1290 800, 1240 850, 1210 900", "#b48cff", 3,
                    'opacity="0.7" filter="%s"' % doc.glow_filter(3)))
+    # A lone wanderer on the right-hand cliff, looking toward the rift.
+    wanderer = doc.body.__len__()
+    doc.add(path("M 1392 706 C 1388 680, 1390 650, 1398 636 C 1394 626, 1398 614, 1408 614 C 1418 614, 1422 626, 1418 636 "
+                 "C 1428 650, 1434 680, 1440 706 C 1452 716, 1460 724, 1470 730 C 1440 726, 1410 722, 1392 706 Z", "#05050f"))
+    doc.add(stroke("M 1430 640 L 1446 560", "#05050f", 4))
+    doc.add(stroke("M 1418 616 C 1422 624, 1424 636, 1436 648", "#b48cff", 1.5, 'opacity="0.8"'))
+    doc.body[wanderer:] = [group(doc.body[wanderer:], 'transform="translate(96 -72)"')]
     embers(doc, w, 400, 60, 4, "#c9a8ff", 450)
     vignette(doc, w, h, 0.75)
     save(doc, "ui/title_backdrop.svg")
