@@ -164,7 +164,7 @@ def escriba(doc):
                       stroke("M -30 0 L 30 0", "#7a2a2a", 2)], 'transform="translate(%d %d) rotate(%d)"' % (x, y, a))
                for x, y, a in ((110, 300, -30), (420, 260, 20), (90, 520, 14))]
     looks = {"cloth": "#3a3446", "robe": True, "robe_colour": "#2e2a3e", "skin": "#cfc4c0", "eyes": False,
-             "pauldrons": False, "head": hood(doc, "#3a3446", deep=False) + face, "trim": "#8a6a9a",
+             "pauldrons": False, "head": open_hood(doc, "#3a3446") + face, "trim": "#8a6a9a",
              "rim": "#d8c8ff", "arm_front": "M 302 282 C 336 300, 356 330, 366 360",
              "weapon": [quill(doc, 366, 362)], "front": scrolls,
              "chest": [stroke("M 232 300 C 250 340, 276 360, 296 330", "#1a1020", 3, 'stroke-dasharray="4 6"')]}

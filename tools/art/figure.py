@@ -231,6 +231,14 @@ def shield(doc, x, y, colour, emblem=GOLD, r=70):
     ], 'transform="translate(%s %s)"' % (x, y))
 
 
+def open_hood(doc, colour):
+    """A hood pushed back enough to show the face: it wraps the crown and the back of the head."""
+    return [path("M 222 220 C 212 160, 238 126, 272 128 C 306 130, 320 166, 312 200 C 304 176, 290 162, 268 160 "
+                 "C 250 162, 242 180, 244 204 C 244 230, 246 250, 252 268 L 226 276 C 236 256, 232 240, 222 220 Z",
+                 doc.shade(colour, 0.35, 0.6)),
+            stroke("M 312 200 C 304 176, 290 162, 268 160 C 250 162, 242 180, 244 204", lighten(colour, 0.25), 3)]
+
+
 def hood(doc, colour, deep=True):
     return [path("M 222 220 C 214 160, 238 128, 272 130 C 306 132, 318 168, 312 206 C 306 236, 300 250, 306 276 "
                  "L 226 276 C 236 256, 232 240, 222 220 Z", doc.shade(colour, 0.35, 0.6)),

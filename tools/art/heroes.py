@@ -90,8 +90,10 @@ def mensageiro(doc):
                  "M 240 254 C 210 270, 180 266, 150 250 C 178 282, 210 286, 244 268 Z", doc.shade("#8a4a2a", 0.3, 0.5))
     satchel = group(['<rect x="196" y="400" width="56" height="46" rx="8" fill="%s"/>' % doc.shade("#5a3a22", 0.3, 0.5),
                      stroke("M 210 280 L 296 400", "#3a2618", 7)])
-    return {"cloth": "#3a3a4a", "coat": "#4a4654", "broad": 0.92, "legs": "#2a2a36", "skin": SKIN,
-            "head": hood(doc, "#4a4654", deep=False) + [scarf], "pauldrons": False, "chest": [satchel], "rim": "#ffc890",
+    trail = [stroke("M %d %d L %d %d" % (x, y, x - length, y), "#b8a8a0", 3, 'opacity="%.2f"' % op)
+             for x, y, length, op in ((180, 300, 70, 0.5), (170, 420, 90, 0.4), (190, 560, 60, 0.35), (160, 660, 80, 0.3))]
+    return {"cloth": "#4a3e36", "coat": "#5a4636", "broad": 0.92, "legs": "#2e2a30", "skin": SKIN, "behind": trail,
+            "head": open_hood(doc, "#6a5644") + [scarf], "pauldrons": False, "chest": [satchel], "rim": "#ffc890",
             "arm_front": "M 302 282 C 336 300, 360 330, 380 350",
             "weapon": [dagger(doc, 382, 352, 70)],
             "front": [circle(120 + i * 37 % 280, 150 + i * 53 % 500, 2 + i % 3, "#9a8f8a", 'opacity="0.5"') for i in range(14)]}
@@ -167,7 +169,7 @@ def oraculo(doc):
                     'filter="%s" opacity="0.9"' % doc.glow_filter(3)) for x, y in ((120, 240), (400, 200), (110, 420), (420, 470))]
     return {"cloth": "#3a1e4a", "robe": True, "robe_colour": "#341a44", "cape": "#241236", "skin": "#d8c0b0",
             "pauldrons": False, "eyes": False, "trim": GOLD, "rim": "#ffe8a0",
-            "head": hood(doc, "#2a1438", deep=False) + blindfold(doc, "#d8c9a0")
+            "head": open_hood(doc, "#2a1438") + blindfold(doc, "#d8c9a0")
                     + [circle(262, 168, 8, doc.radial([(0, "#ffffff"), (1, VIOLET_LIGHT)]), 'filter="%s"' % doc.glow_filter(4, 2))],
             "chest": [path("M 240 300 C 250 340, 276 340, 286 300", "none", 'stroke="%s" stroke-width="4"' % GOLD),
                       circle(263, 332, 7, GOLD_LIGHT)],
