@@ -47,7 +47,10 @@ def fenda_do_limiar(doc):
     # The walls and gate of Quelmar, far behind.
     doc.add(path("M 40 600 L 40 470 L 70 470 L 70 450 L 100 450 L 100 470 L 300 470 L 300 430 L 330 400 L 360 430 "
                  "L 360 600 Z M 170 600 L 170 530 A 40 40 0 0 1 250 530 L 250 600 Z", "#141230"))
-    doc.add(path("M 184 600 L 184 534 A 26 26 0 0 1 236 534 L 236 600 Z", "#f6c86a", 'opacity="0.35"'))
+    # The gate stands open, lit from inside the town.
+    doc.add(ellipse(210, 570, 70, 50, doc.radial([(0, "#f6c86a", 0.35), (1, "#f6c86a", 0)])))
+    doc.add(path("M 184 600 L 184 534 A 26 26 0 0 1 236 534 L 236 600 Z", doc.linear([(0, "#f6c86a", 0.55), (1, "#c07a30", 0.2)])))
+    doc.add(stroke("M 196 600 L 196 540 M 210 600 L 210 530 M 224 600 L 224 540", "#141230", 3))
     rift_crack(doc, 800, 150, 420, 40, 23, 1.2)
     fog(doc, W, 480, 180, "#8a5a90", 0.35)
     skyline(doc, W, 640, 5, "#0f0c22", 20, 90, 0, 0.15)
