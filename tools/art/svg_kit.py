@@ -1,0 +1,209 @@
+"""Small helpers for drawing the game's SVG art: colours, shaded gradients, shared filters, documents.
+
+Every picture is written by code in this folder so the look (night blue, gold and violet, light from the
+upper right where the rift glows) stays one across the whole set. Run tools/art/draw_all.py to redraw.
+"""
+
+import math
+import os
+
+NIGHT = "#0b1026"
+NIGHT_2 = "#161f45"
+NIGHT_3 = "#26336b"
+VIOLET = "#6b3fb0"
+VIOLET_LIGHT = "#b48cff"
+GOLD = "#d9a640"
+GOLD_LIGHT = "#f6dc8c"
+GOLD_DARK = "#8a5a1c"
+BONE = "#d8cfb8"
+SKIN = "#c99a7c"
+SKIN_PALE = "#d9c3b5"
+
+
+def _rgb(hex_colour):
+    h = hex_colour.lstrip("#")
+    return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def _hex(rgb):
+    return "#%02x%02x%02x" % tuple(max(0, min(255, int(round(c)))) for c in rgb)
+
+
+def mix(a, b, t):
+    ra, rb = _rgb(a), _rgb(b)
+    return _hex(tuple(ra[i] + (rb[i] - ra[i]) * t for i in range(3)))
+
+
+def lighten(c, t):
+    return mix(c, "#ffffff", t)
+
+
+def darken(c, t):
+    return mix(c, "#000000", t)
+
+
+class Doc:
+    """One SVG document: collects definitions once by id and the body in drawing order."""
+
+    def __init__(self, width, height):
+        self.width = width
+        self.height = height
+        self.defs = {}
+        self.body = []
+        self._n = 0
+
+    def uid(self, prefix):
+        self._n += 1
+        return "%s%d" % (prefix, self._n)
+
+    def add(self, *parts):
+        self.body.extend(parts)
+
+    def define(self, key, text):
+        if key not in self.defs:
+            self.defs[key] = text
+        return key
+
+    # A fill lit from the upper right: light edge, the colour, then a deep shadow at the lower left.
+    def shade(self, colour, light=0.35, dark=0.55, angle="ur"):
+        key = "sh_%s_%s_%s_%s" % (colour.lstrip("#"), int(light * 100), int(dark * 100), angle)
+        x1, y1, x2, y2 = {"ur": (1, 0, 0, 1), "r": (1, 0, 0, 0), "u": (0, 0, 0, 1), "ul": (0, 0, 1, 1)}[angle]
+        self.define(key, '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">'
+                         '<stop offset="0" stop-color="%s"/><stop offset="0.45" stop-color="%s"/>'
+                         '<stop offset="1" stop-color="%s"/></linearGradient>'
+                    % (key, x1, y1, x2, y2, lighten(colour, light), colour, darken(colour, dark)))
+        return "url(#%s)" % key
+
+    def linear(self, stops, x1=0, y1=0, x2=0, y2=1, units=None):
+        key = self.uid("lg")
+        extra = ' gradientUnits="userSpaceOnUse"' if units == "user" else ""
+        self.define(key, '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>'
+                    % (key, x1, y1, x2, y2, extra, _stops(stops)))
+        return "url(#%s)" % key
+
+    def radial(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, units=None):
+        key = self.uid("rg")
+        extra = ' gradientUnits="userSpaceOnUse"' if units == "user" else ""
+        focus = ' fx="%s" fy="%s"' % (fx, fy) if fx is not None else ""
+        self.define(key, '<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s%s>%s</radialGradient>'
+                    % (key, cx, cy, r, focus, extra, _stops(stops)))
+        return "url(#%s)" % key
+
+    # Rim light: the figure's own edge facing the light, tinted and slightly blurred, laid over it.
+    def rim_filter(self, colour=VIOLET_LIGHT, dx=-6, dy=5, opacity=0.95, blur=1.6):
+        key = "rim_%s_%s_%s" % (colour.lstrip("#"), abs(dx), abs(dy))
+        self.define(key, '<filter id="%s" x="-15%%" y="-15%%" width="130%%" height="130%%" '
+                         'color-interpolation-filters="sRGB">'
+                         '<feOffset in="SourceAlpha" dx="%s" dy="%s" result="moved"/>'
+                         '<feComposite in="SourceAlpha" in2="moved" operator="out" result="edge"/>'
+                         '<feGaussianBlur in="edge" stdDeviation="%s" result="soft"/>'
+                         '<feFlood flood-color="%s" flood-opacity="%s"/>'
+                         '<feComposite in2="soft" operator="in" result="rim"/>'
+                         '<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="rim"/></feMerge>'
+                         '</filter>' % (key, dx, dy, blur, colour, opacity))
+        return "url(#%s)" % key
+
+    def glow_filter(self, blur=8, strength=1):
+        key = "glow_%s_%s" % (blur, strength)
+        nodes = '<feMergeNode in="b"/>' * strength
+        self.define(key, '<filter id="%s" x="-60%%" y="-60%%" width="220%%" height="220%%">'
+                         '<feGaussianBlur in="SourceGraphic" stdDeviation="%s" result="b"/>'
+                         '<feMerge>%s<feMergeNode in="SourceGraphic"/></feMerge></filter>'
+                    % (key, blur, nodes))
+        return "url(#%s)" % key
+
+    def blur_filter(self, blur):
+        key = "blur_%s" % str(blur).replace(".", "_")
+        self.define(key, '<filter id="%s" x="-50%%" y="-50%%" width="200%%" height="200%%">'
+                         '<feGaussianBlur stdDeviation="%s"/></filter>' % (key, blur))
+        return "url(#%s)" % key
+
+    # Grain and mottling for stone, ash and parchment, kept faint.
+    def grain_filter(self, freq=0.9, opacity=0.18, seed=3):
+        key = "grain_%s_%s" % (str(freq).replace(".", "_"), seed)
+        self.define(key, '<filter id="%s" x="0" y="0" width="100%%" height="100%%">'
+                         '<feTurbulence type="fractalNoise" baseFrequency="%s" numOctaves="3" seed="%s" result="n"/>'
+                         '<feColorMatrix in="n" type="matrix" values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 %s 0"'
+                         ' result="dark"/>'
+                         '<feComposite in="dark" in2="SourceGraphic" operator="in"/></filter>'
+                    % (key, freq, seed, opacity * 3))
+        return "url(#%s)" % key
+
+    def text(self):
+        defs = "".join(self.defs.values())
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
+                '<defs>%s</defs>\n%s\n</svg>\n'
+                % (self.width, self.height, self.width, self.height, defs, "\n".join(self.body)))
+
+
+def _stops(stops):
+    out = []
+    for stop in stops:
+        offset, colour = stop[0], stop[1]
+        opacity = stop[2] if len(stop) > 2 else 1
+        out.append('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (offset, colour, opacity))
+    return "".join(out)
+
+
+def path(d, fill, extra=""):
+    return '<path d="%s" fill="%s" %s/>' % (d, fill, extra)
+
+
+def ellipse(cx, cy, rx, ry, fill, extra=""):
+    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" %s/>' % (cx, cy, rx, ry, fill, extra)
+
+
+def circle(cx, cy, r, fill, extra=""):
+    return '<circle cx="%s" cy="%s" r="%s" fill="%s" %s/>' % (cx, cy, r, fill, extra)
+
+
+def stroke(d, colour, width, extra=""):
+    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
+            'stroke-linejoin="round" %s/>' % (d, colour, width, extra))
+
+
+def group(parts, extra=""):
+    return "<g %s>%s</g>" % (extra, "".join(parts))
+
+
+def polygon_points(cx, cy, r, n, start=-90):
+    pts = []
+    for i in range(n):
+        a = math.radians(start + 360.0 * i / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def pts_path(pts, close=True):
+    d = "M " + " L ".join("%.1f %.1f" % p for p in pts)
+    return d + (" Z" if close else "")
+
+
+def star_path(cx, cy, outer, inner, n=5, start=-90):
+    pts = []
+    for i in range(2 * n):
+        r = outer if i % 2 == 0 else inner
+        a = math.radians(start + 180.0 * i / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts_path(pts)
+
+
+def rng(seed):
+    """A tiny repeatable generator so the scattered stars and embers stay put between redraws."""
+    state = [seed * 2654435761 % 4294967296 or 1]
+
+    def next_value():
+        state[0] = (1103515245 * state[0] + 12345) % 2147483648
+        return state[0] / 2147483648.0
+    return next_value
+
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "content", "art"))
+
+
+def save(doc, relative):
+    target = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with open(target, "w", encoding="utf-8") as out:
+        out.write(doc.text())
+    return target
