@@ -54,6 +54,12 @@ protected:
         return *found;
     }
     std::string TextOf(std::string_view name) { return Named<Engine::TextElement>(name).Text(); }
+    // Not hidden by its own style, whatever its ancestors do.
+    bool Shown(std::string_view name) {
+        const Engine::StyleValue* display = Named(name).CodeStyle().Find(Engine::StyleProperty::Display);
+        return display == nullptr ||
+               *display != Engine::StyleValue(static_cast<std::uint8_t>(Engine::Display::None));
+    }
     bool Displayed(std::string_view name) {
         panel.UpdateLayout();
         return Named(name).DisplayedInHierarchy();
