@@ -97,7 +97,10 @@ std::unique_ptr<Button> RiftCombatLayout::CreateButton(std::string name, std::st
     auto button = std::make_unique<Button>(std::string(text));
     button->Name(std::move(name))
         .Class("combat-button")
-        .Width(width)
+        // A floor, not a fixed width: the run's longer texts ("BATALHA AUTO  •  DESATIVADA") widen it.
+        .MinWidth(width)
+        .Padding(0, 14)
+        .FlexShrink(0)
         .Height(52)
         .Margin(0, 6)
         .BackgroundColor(background)

@@ -6,7 +6,10 @@
 #include "engine/graphics/world_projection.h"
 #include "engine/scene/scene.h"
 #include "game/rift/rift_combat_manager.h"
+#include "game/rift/rift_enemy_combatant.h"
+#include "game/rift/rift_player_combatant.h"
 #include "game/screens/combat/rift_combat_layout.h"
+#include "game/screens/combat/rift_fighter_staging.h"
 
 namespace Velmo::UI {
 
@@ -141,6 +144,12 @@ void RiftCombatUI::Bind() {
     InitializeRiftHeader();
     // The jump button and its dialog are built here once they exist.
     ConnectButtons();
+    for (const auto& placed : {elements_.playerPanel, elements_.enemyPanel}) {
+        if (Element* panel = placed.Get()) {
+            clickHandles_.push_back(
+                panel->On(Engine::EventType::GeometryChanged, [this](Engine::Event&) { StageFighters(); }));
+        }
+    }
     bound_ = true;
     healthBars_.Reinitialize();
     diceTray_.Reset(elements_.diceIndividualGrid.Get());
@@ -180,6 +189,24 @@ void RiftCombatUI::ConnectButtons() {
     connect(elements_.returnCityButton, &Manager::ReturnToCity);
 }
 
+void RiftCombatUI::StageFighters() {
+    Element* root = root_.Get();
+    Element* player = elements_.playerPanel.Get();
+    Element* enemy = elements_.enemyPanel.Get();
+    const Engine::Camera* camera = WorldCamera();
+    if (root == nullptr || player == nullptr || enemy == nullptr || camera == nullptr) return;
+    const Engine::Rect screen = root->WorldBound();
+    if (screen.width <= 0.0f || screen.height <= 0.0f) return;
+    const Element* topRow = root->Q("rift-top-row");
+    const float top = topRow != nullptr ? topRow->WorldBound().y + topRow->WorldBound().height : 0.0f;
+    const Combat::RiftCombatManager* manager = Manager();
+    Combat::RiftPlayerCombatant* hero = manager != nullptr ? manager->RiftPresentationFighter() : nullptr;
+    auto* foe = GetScene().FindComponent<Combat::RiftEnemyCombatant>(true);
+    RiftFighterStaging::Stage(*camera, {screen.width, screen.height}, top, player->WorldBound(),
+                              enemy->WorldBound(), hero != nullptr ? hero->SpriteRenderer() : nullptr,
+                              foe != nullptr ? foe->SpriteRenderer() : nullptr);
+}
+
 void RiftCombatUI::OnNextFloorClicked() {
     if (Element* overlay = elements_.floorClearedOverlay.Get()) overlay->Hide();
     if (Combat::RiftCombatManager* manager = combatManager_.Get()) manager->ContinueToNextFloor();
@@ -204,7 +231,9 @@ std::unique_ptr<Engine::Button> RiftCombatUI::CreateFallbackActionButton(std::st
     auto button = std::make_unique<Engine::Button>(std::string(text));
     button->Name(std::move(name))
         .Class("combat-button")
-        .Width(width)
+        .MinWidth(width)
+        .Padding(0, 12)
+        .FlexShrink(0)
         .Height(42)
         .Margin(0, 5)
         .BackgroundColor(Engine::Color{0.055f, 0.07f, 0.12f, 0.94f})

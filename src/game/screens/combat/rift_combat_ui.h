@@ -133,6 +133,8 @@ private:
     void UpdatePhasePresentation(Combat::RiftCombatPhase phase);
     void RefreshButtons(const Combat::RiftCombatManager& manager);
     void OnNextFloorClicked();
+    // Stands the fighters above their panels once the layout has placed those.
+    void StageFighters();
     void ShowRoot(bool shown);
     bool RootShown() const;
 
