@@ -19,6 +19,9 @@ protected:
     void StartRun() {
         Player();
         balance.baseEnemiesPerFloor = 2;
+        StartRunWithPlayer();
+    }
+    void StartRunWithPlayer() {
         Manager();
         Screen();
         manager->SetCombatScreen(ui);
@@ -123,6 +126,56 @@ TEST_F(CombatScreenTest, EveryActivationRebuildsAndEachButtonActsOnce) {
     Click("rift-speed-button");
     EXPECT_EQ(TextOf("rift-speed-button"),
               "VELOCIDADE  x" + std::to_string(manager->CombatSpeedMultiplier()));
+}
+
+TEST_F(CombatScreenTest, AMassiveRollIsSummedUpInsteadOfListed) {
+    for (const auto& [d20, d4, massive] : {std::tuple{12, 4, false}, std::tuple{13, 4, true}}) {
+        Save::PlayerSaveData save = AccountDocument();
+        save.playerLevel = 20;
+        save.d20Count = d20;
+        save.d4Count = d4;
+        Player(save);
+        StartRunWithPlayer();
+        ASSERT_EQ(manager->CurrentD20Count(), d20);
+        EXPECT_EQ(TextOf("dice-summary"),
+                  std::to_string(d20) + "D20   •   " + std::to_string(d4) + "D4   •   +0 FIXO");
+        EXPECT_EQ(TextOf("roll-results"),
+                  massive ? "ROLAGEM MASSIVA  •  13D20  •  4D4  •  resultados compactados acima"
+                          : manager->RollResultText());
+        scene.Destroy(*screenObject);
+        screenObject = nullptr;
+    }
+}
+
+TEST_F(CombatScreenTest, TheRiftHeaderNamesTheRiftItsTierAndItsOmens) {
+    Save::PlayerSaveData save = AccountDocument();
+    save.playerLevel = 30;
+    Player(save);
+    Manager();
+    Rifts::RiftDefinition rift;
+    rift.displayName = "Fenda Cinzenta";
+    ASSERT_TRUE(manager->ConfigureNextRiftV26(&rift, 3));
+    Screen();
+    manager->SetCombatScreen(ui);
+    manager->EnterRift();
+    Frames(0.05);
+    EXPECT_TRUE(Displayed("v26-rift-header"));
+    EXPECT_EQ(TextOf("v26-rift-title"), "FENDA CINZENTA  |  SUPLICIO III");
+    EXPECT_EQ(TextOf("v26-rift-status"), "SEM PRESSAGIOS  |  COMPATIVEL");
+    manager->AbandonRun();
+}
+
+TEST_F(CombatScreenTest, TheStyleSheetIsAttachedOnceAcrossActivations) {
+    auto sheet = std::make_shared<const Engine::StyleSheet>();
+    Screen();
+    ui->SetStyleSheet(sheet);
+    ui->SetEnabled(false);
+    ui->SetEnabled(true);
+    Frames(0.01);
+    ui->SetEnabled(false);
+    ui->SetEnabled(true);
+    Frames(0.01);
+    EXPECT_EQ(std::count(panel.Root().StyleSheets().begin(), panel.Root().StyleSheets().end(), sheet), 1);
 }
 
 TEST_F(CombatScreenTest, ATreeWithoutTheAutomationButtonsGetsThemMade) {
