@@ -1,0 +1,364 @@
+#include "game/screens/combat/rift_combat_layout.h"
+
+#include "game/screens/combat/rift_combat_palette.h"
+
+namespace Velmo::UI {
+
+namespace P = CombatPalette;
+using Engine::Align;
+using Engine::Button;
+using Engine::Color;
+using Engine::Element;
+using Engine::Justify;
+using Engine::Label;
+using Engine::Length;
+using Engine::TextAlign;
+
+namespace {
+
+Element& Divider(Element& parent) { return parent.Add(RiftCombatLayout::CreateDivider()); }
+
+Label& NamedLabel(Element& parent, std::string name, std::string_view text, float size, Color colour,
+                  bool bold) {
+    return parent.Add(RiftCombatLayout::CreateNamedLabel(std::move(name), text, size, colour, bold));
+}
+
+void SetAbsoluteFill(Element& element) { element.Absolute().Left(0).Right(0).Top(0).Bottom(0); }
+
+}  // namespace
+
+std::unique_ptr<Label> RiftCombatLayout::CreateLabel(std::string_view text, float size, Color colour,
+                                                     bool bold) {
+    auto label = std::make_unique<Label>(std::string(text));
+    label->FontSize(LabelFontSize(size)).TextColor(colour).FontWeight(bold ? 700 : 400);
+    return label;
+}
+
+std::unique_ptr<Label> RiftCombatLayout::CreateNamedLabel(std::string name, std::string_view text, float size,
+                                                          Color colour, bool bold) {
+    auto label = CreateLabel(text, size, colour, bold);
+    label->Name(std::move(name));
+    return label;
+}
+
+std::unique_ptr<Element> RiftCombatLayout::CreatePanel() {
+    auto panel = std::make_unique<Element>();
+    panel->Class("combat-panel")
+        .BackgroundColor(P::Panel)
+        .BorderRadius(14)
+        .Border(1, P::Gold.WithAlpha(0.28f));
+    return panel;
+}
+
+std::unique_ptr<Element> RiftCombatLayout::CreateInset() {
+    auto inset = std::make_unique<Element>();
+    inset->Class("combat-inset").Padding(9, 11).BackgroundColor(P::PanelSoft).BorderRadius(9);
+    return inset;
+}
+
+std::unique_ptr<Element> RiftCombatLayout::CreateDivider() {
+    auto divider = std::make_unique<Element>();
+    divider->Size(1, 26).Margin(0, 10).BackgroundColor(Color{1, 1, 1, 0.12f}).FlexShrink(0);
+    return divider;
+}
+
+std::unique_ptr<Element> RiftCombatLayout::CreateCombatantPanel(std::string name, float width) {
+    auto panel = CreatePanel();
+    panel->Name(std::move(name)).Class("combatant-panel").Width(width).MinHeight(285).Padding(18);
+    return panel;
+}
+
+std::unique_ptr<Element> RiftCombatLayout::CreateFloatingPanel(std::string name, float width) {
+    auto panel = CreatePanel();
+    panel->Name(std::move(name))
+        .Class("floating-panel")
+        .Absolute()
+        .Width(width)
+        .Padding(14, 18)
+        .Left(Length::Percent(50))
+        .MarginLeft(-width / 2.0f);
+    return panel;
+}
+
+std::unique_ptr<Element> RiftCombatLayout::CreateOverlay(std::string name) {
+    auto overlay = std::make_unique<Element>();
+    overlay->Name(std::move(name))
+        .Class("combat-overlay")
+        .BackgroundColor(Color{0.008f, 0.012f, 0.028f, 0.92f})
+        .AlignItems(Align::Center)
+        .JustifyContent(Justify::Center)
+        .Picking(Engine::PickingMode::Position);
+    SetAbsoluteFill(*overlay);
+    return overlay;
+}
+
+std::unique_ptr<Button> RiftCombatLayout::CreateButton(std::string name, std::string_view text,
+                                                       Color background, Color textColour, float width) {
+    auto button = std::make_unique<Button>(std::string(text));
+    button->Name(std::move(name))
+        .Class("combat-button")
+        // A floor, not a fixed width: the run's longer texts ("BATALHA AUTO  •  DESATIVADA") widen it.
+        .MinWidth(width)
+        .Padding(0, 14)
+        .FlexShrink(0)
+        .Height(52)
+        .Margin(0, 6)
+        .BackgroundColor(background)
+        .TextColor(textColour)
+        .FontSize(14)
+        .Bold()
+        .BorderRadius(9)
+        .Border(1, P::Gold.WithAlpha(0.25f))
+        .AlignText(TextAlign::Center)
+        .AlignTextVertically(Engine::VerticalAlign::Middle)
+        .Focusable(true);
+    return button;
+}
+
+void RiftCombatLayout::BuildHealth(Element& parent, std::string_view prefix) {
+    const std::string p(prefix);
+    auto& frame = parent.Add(std::make_unique<Element>())
+                      .Name(p + "-health-frame")
+                      .Class("health-frame")
+                      .Height(24)
+                      .MarginTop(12)
+                      .BackgroundColor(Color{0.01f, 0.015f, 0.025f, 0.96f})
+                      .Relative()
+                      .OverflowHidden()
+                      .BorderRadius(7)
+                      .Border(1, Color{1, 1, 1, 0.1f});
+    frame.Add(std::make_unique<Element>())
+        .Name(p + "-health-trail")
+        .Class("health-trail")
+        .Absolute()
+        .Left(0)
+        .Top(0)
+        .Bottom(0)
+        .Width(Length::Percent(100))
+        .BackgroundColor(Color{0.88f, 0.48f, 0.2f, 0.78f});
+    frame.Add(std::make_unique<Element>())
+        .Name(p + "-health-fill")
+        .Class("health-fill")
+        .Absolute()
+        .Left(0)
+        .Top(0)
+        .Bottom(0)
+        .Width(Length::Percent(100))
+        .BackgroundColor(P::Green);
+    auto& text = NamedLabel(frame, p + "-health-text", "100 / 100", 10, P::Ivory, true)
+                     .AlignText(TextAlign::Center)
+                     .AlignTextVertically(Engine::VerticalAlign::Middle);
+    SetAbsoluteFill(text);
+}
+
+void RiftCombatLayout::Build(Element& root) {
+    root.Clear();
+    root.FlexGrow(1).Relative().BackgroundColor(Color::Clear());
+    auto& screen = root.Add(std::make_unique<Element>()).FlexGrow(1).Relative().Padding(20, 26, 18, 26);
+    BuildTopHud(screen);
+    BuildCombatPanels(screen);
+    BuildBottomActions(screen);
+    BuildOverlays(screen);
+    screen.On(Engine::EventType::GeometryChanged, [&screen](Engine::Event&) {
+        const Engine::Rect box = screen.LayoutBox();
+        ApplyResponsive(screen, box.width, box.height);
+    });
+}
+
+void RiftCombatLayout::BuildTopHud(Element& parent) {
+    auto& row = parent.Add(std::make_unique<Element>())
+                    .Name("rift-top-row")
+                    .Height(86)
+                    .Row()
+                    .AlignItems(Align::Center)
+                    .JustifyContent(Justify::SpaceBetween)
+                    .FlexShrink(0);
+
+    auto& strip = row.Add(CreatePanel()).Row().AlignItems(Align::Center).Padding(0, 14).Height(58);
+    NamedLabel(strip, "power-level", "POWER 01", 14, P::Gold, true);
+    Divider(strip);
+    NamedLabel(strip, "run-level", "RUN LV. 1", 12, P::Ivory, true);
+    Divider(strip);
+    NamedLabel(strip, "run-xp", "XP 0 / 100", 11, P::Text, false);
+    Divider(strip);
+    NamedLabel(strip, "enemy-count", "ALVOS 1 / 1", 11, P::Text, false);
+
+    NamedLabel(row, "turn-banner", "SEU TURNO", 17, P::Ivory, true)
+        .Class("turn-banner")
+        .MinWidth(260)
+        .AlignText(TextAlign::Center);
+
+    auto& stats = row.Add(CreatePanel())
+                      .Name("rift-top-stats")
+                      .Row()
+                      .AlignItems(Align::Center)
+                      .Padding(0, 18)
+                      .Height(64)
+                      .MinWidth(560)
+                      .JustifyContent(Justify::SpaceBetween);
+    NamedLabel(stats, "run-gold", "◈ +0 OURO", 12, P::Gold, true);
+    Divider(stats);
+    NamedLabel(stats, "run-kills", "✦ 0 ABATES", 12, P::Text, true);
+    Divider(stats);
+    NamedLabel(stats, "run-crits", "◆ 0 CRÍTICOS", 12, P::Purple, true);
+    Divider(stats);
+    NamedLabel(stats, "run-potions", "✚ 0 POÇÕES", 12, P::Green, true);
+}
+
+void RiftCombatLayout::BuildCombatPanels(Element& parent) {
+    auto& area = parent.Add(std::make_unique<Element>())
+                     .Name("rift-combat-area")
+                     .FlexGrow(1)
+                     .Row()
+                     .AlignItems(Align::FlexEnd)
+                     .JustifyContent(Justify::SpaceBetween)
+                     .MarginTop(24)
+                     .MarginBottom(14);
+
+    auto& player = area.Add(CreateCombatantPanel("player-panel", 390)).MarginTop(0);
+    NamedLabel(player, "player-name", "JOGADOR", 20, P::Ivory, true).Class("fighter-name");
+    BuildHealth(player, "player");
+    auto& status =
+        player.Add(std::make_unique<Element>()).MarginTop(10).Row().JustifyContent(Justify::SpaceBetween);
+    NamedLabel(status, "shield-value", "ESCUDO 0", 11, P::Text, true);
+    NamedLabel(status, "potion-count", "✚ x0", 11, P::Green, true);
+    auto& attributes = player.Add(CreateInset()).MarginTop(12);
+    NamedLabel(attributes, "dodge-attribute-value", "ESQUIVA 40", 11, P::Text, true);
+    NamedLabel(attributes, "counter-attribute-value", "CONTRA 40", 11, P::Text, true).MarginTop(5);
+
+    auto& centre = area.Add(std::make_unique<Element>())
+                       .Name("rift-dice-center")
+                       .Width(620)
+                       .MarginTop(0)
+                       .AlignSelf(Align::Center)
+                       .AlignItems(Align::Center)
+                       .JustifyContent(Justify::Center);
+    NamedLabel(centre, "phase-label", "FASE DO JOGADOR", 11, P::Gold, true).LetterSpacing(2).MarginBottom(10);
+    auto& shell = centre.Add(CreatePanel())
+                      .Name("dice-shell")
+                      .Size(350, 300)
+                      .AlignItems(Align::Center)
+                      .JustifyContent(Justify::FlexStart)
+                      .Padding(16)
+                      .Border(1, P::Gold.WithAlpha(0.55f));
+    NamedLabel(shell, "dice-face", "20", 68, P::Ivory, true).AlignText(TextAlign::Center).Class("dice-face");
+    NamedLabel(shell, "dice-caption", "D20", 11, P::Gold, true).LetterSpacing(2).MarginTop(-4);
+    shell.Add(std::make_unique<Element>())
+        .Name("dice-individual-grid")
+        .Row()
+        .Wrap(Engine::FlexWrap::Wrap)
+        .JustifyContent(Justify::Center)
+        .AlignItems(Align::Center)
+        .Width(Length::Percent(100))
+        .MarginTop(16);
+    NamedLabel(centre, "dice-summary", "1D20 • 0D4 • +0 FIXO", 12, P::Text, true).MarginTop(12);
+    NamedLabel(centre, "roll-results", "Prepare os dados.", 12, P::Ivory, false)
+        .MarginTop(8)
+        .WhiteSpaceMode(Engine::WhiteSpace::Normal)
+        .AlignText(TextAlign::Center)
+        .MaxWidth(470);
+    NamedLabel(centre, "combat-log", "A Fenda aguarda.", 11, P::Muted, false)
+        .MarginTop(8)
+        .WhiteSpaceMode(Engine::WhiteSpace::Normal)
+        .AlignText(TextAlign::Center)
+        .MaxWidth(470);
+
+    auto& enemy = area.Add(CreateCombatantPanel("enemy-panel", 390)).MarginTop(0);
+    NamedLabel(enemy, "enemy-type-tag", "ENTIDADE DA FENDA", 10, P::Red, true).LetterSpacing(2);
+    NamedLabel(enemy, "enemy-name", "INIMIGO", 20, P::Ivory, true).Class("fighter-name");
+    BuildHealth(enemy, "enemy");
+    auto& barrier = enemy.Add(CreateInset())
+                        .Name("enemy-barrier-panel")
+                        .MarginTop(10)
+                        .PaddingTop(8)
+                        .PaddingBottom(8)
+                        .Hide()
+                        .Border(1, P::Purple.WithAlpha(0.72f));
+    NamedLabel(barrier, "enemy-barrier-title", "BARREIRA DA FENDA", 9, P::Purple, true).LetterSpacing(1);
+    NamedLabel(barrier, "enemy-barrier-value", "◆ ×0", 13, P::Ivory, true).MarginTop(3);
+}
+
+void RiftCombatLayout::BuildBottomActions(Element& parent) {
+    auto& bar = parent.Add(CreatePanel())
+                    .Name("rift-action-bar")
+                    .MinHeight(82)
+                    .Row()
+                    .Wrap(Engine::FlexWrap::Wrap)
+                    .AlignItems(Align::Center)
+                    .JustifyContent(Justify::Center)
+                    .AlignContent(Align::Center)
+                    .Padding(8, 12)
+                    .FlexShrink(0);
+    bar.Add(CreateButton("roll-dice-button", "ROLAR DADOS", P::Burgundy, P::Ivory, 175)).Class("primary");
+    bar.Add(CreateButton("potion-button", "POÇÃO • +70% HP", P::PanelSoft, P::Ivory, 155));
+    bar.Add(CreateButton("auto-dodge-button", "ESQUIVA AUTO", P::PanelSoft, P::Text, 155));
+    bar.Add(CreateButton("auto-battle-button", "BATALHA AUTO", P::Purple, P::Ivory, 165));
+    bar.Add(CreateButton("auto-config-button", "AUTO CONFIG", P::PanelSoft, P::Gold, 135));
+    bar.Add(CreateButton("rift-speed-button", "VELOCIDADE x1", P::PanelSoft, P::Gold, 135));
+    bar.Add(CreateButton("abandon-run-button", "ABANDONAR", Color{0.18f, 0.05f, 0.06f, 0.96f},
+                         Color{1, 0.68f, 0.68f, 1}, 135));
+}
+
+void RiftCombatLayout::BuildOverlays(Element& parent) {
+    auto& damage =
+        parent.Add(std::make_unique<Element>()).Name("damage-layer").Picking(Engine::PickingMode::Ignore);
+    SetAbsoluteFill(damage);
+
+    auto& toast =
+        parent.Add(CreateFloatingPanel("reward-toast", 390)).Top(104).AlignItems(Align::Center).Hide();
+    NamedLabel(toast, "reward-toast-title", "RECOMPENSA", 14, P::Gold, true);
+    NamedLabel(toast, "reward-toast-subtitle", "+ XP • + OURO", 11, P::Text, false);
+
+    auto& check = parent.Add(CreateFloatingPanel("attribute-check-panel", 350))
+                      .Top(180)
+                      .AlignItems(Align::Center)
+                      .Hide();
+    NamedLabel(check, "attribute-check-title", "TESTE D100", 13, P::Gold, true);
+    NamedLabel(check, "attribute-check-value", "00", 46, P::Ivory, true).AlignText(TextAlign::Center);
+    NamedLabel(check, "attribute-check-target", "ALVO < 40", 11, P::Text, true);
+    NamedLabel(check, "attribute-check-result", "ROLANDO...", 12, P::Muted, true);
+
+    BuildRunEndOverlay(parent);
+}
+
+void RiftCombatLayout::BuildRunEndOverlay(Element& parent) {
+    auto& overlay = parent.Add(CreateOverlay("run-end-overlay")).Hide();
+    NamedLabel(overlay, "run-end-title", "FENDA ENCERRADA", 28, P::Ivory, true).Class("run-end-title");
+    NamedLabel(overlay, "run-end-message", "Resumo da incursão.", 12, P::Text, false)
+        .WhiteSpaceMode(Engine::WhiteSpace::Normal)
+        .MaxWidth(700)
+        .AlignText(TextAlign::Center)
+        .MarginTop(10);
+    overlay.Add(CreateButton("return-city-button", "VOLTAR AO LOBBY", P::Burgundy, P::Ivory, 230))
+        .Class("primary")
+        .MarginTop(18);
+}
+
+void RiftCombatLayout::ApplyResponsive(Element& screen, float w, float h) {
+    if (w <= 0.0f || h <= 0.0f) return;
+    auto* player = screen.Q("player-panel");
+    auto* enemy = screen.Q("enemy-panel");
+    auto* centre = screen.Q("rift-dice-center");
+    auto* shell = screen.Q("dice-shell");
+    auto* area = screen.Q("rift-combat-area");
+    if (!player || !enemy || !centre || !shell || !area) return;
+    auto* topRow = screen.Q("rift-top-row");
+    auto* topStats = screen.Q("rift-top-stats");
+    auto* banner = screen.Q("turn-banner");
+
+    const bool compact = h < 900.0f || w < 1450.0f;
+    const float side = compact ? std::clamp(0.27f * w, 210.0f, 390.0f) : 390.0f;
+    area->MarginTop(compact ? 6.0f : 24.0f);
+    player->Width(side).MarginTop(0);
+    enemy->Width(side).MarginTop(0);
+    centre->Width(compact ? std::max(220.0f, w - 2.0f * side - 75.0f) : 620.0f)
+        .MarginTop(0)
+        .AlignSelf(Align::Center);
+    shell->Width(compact ? std::clamp(0.27f * w, 220.0f, 370.0f) : 350.0f);
+    shell->Height(compact ? std::clamp(0.3f * h, 190.0f, 300.0f) : 300.0f);
+    if (topRow) topRow->Height(compact ? 72.0f : 86.0f);
+    if (topStats) topStats->Displayed(!compact || w >= 1080.0f);
+    if (banner) banner->MinWidth(!compact ? 260.0f : (w < 1080.0f ? 120.0f : 210.0f));
+}
+
+}  // namespace Velmo::UI
