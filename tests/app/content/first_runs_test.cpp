@@ -137,7 +137,7 @@ TEST_F(FirstRunsTest, AStarterWinsFightsAtOnceAndCanBuyTheLobbysCheapestThingsWi
     for (const char* starterId : {"guarda_do_portao_velho", "cacadora_de_sombras"}) {
         const auto* starter = load.database.Find<UI::CharacterClassData>(starterId);
         ASSERT_NE(starter, nullptr) << starterId;
-        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
             SCOPED_TRACE(std::string(starterId) + ", seed " + std::to_string(seed));
             Engine::SeedGlobalRandom(seed);
             Player::PlayerData& player = NewAccount(*starter);
