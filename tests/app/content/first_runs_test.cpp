@@ -32,7 +32,7 @@ std::filesystem::path ShippedContent() {
     return std::filesystem::path(source != nullptr ? source : ".") / "content";
 }
 
-// Runs of a few handfuls are what a new player plays before judging the economy.
+// A handful of runs: what a new player plays before judging whether the game pays.
 constexpr int kHandfulOfRuns = 5;
 
 // What one run left behind, read from the player's record of it.
@@ -117,7 +117,7 @@ protected:
     LobbyFlow* flow = nullptr;
 };
 
-// The cheapest thing the market sells at the level, or none.
+// The price of the cheapest thing the market sells at the level; the largest int when it sells nothing.
 std::int32_t CheapestMarketPrice(const RPG::ShopCatalogData& shop, std::int32_t playerLevel) {
     std::int32_t cheapest = std::numeric_limits<std::int32_t>::max();
     for (const RPG::ShopCatalogEntry& entry : shop.entries) {
@@ -133,7 +133,7 @@ TEST_F(FirstRunsTest, AStarterWinsFightsAtOnceAndCanBuyTheLobbysCheapestThingsWi
     ASSERT_NE(shop, nullptr);
     ASSERT_NE(slot, nullptr);
 
-    // The weakest starters of each rarity the character selection offers.
+    // The starters of the two lowest rarities, the weakest first heroes a new account can pick.
     for (const char* starterId : {"guarda_do_portao_velho", "cacadora_de_sombras"}) {
         const auto* starter = load.database.Find<UI::CharacterClassData>(starterId);
         ASSERT_NE(starter, nullptr) << starterId;
@@ -168,6 +168,7 @@ TEST_F(FirstRunsTest, AStarterWinsFightsAtOnceAndCanBuyTheLobbysCheapestThingsWi
                       << ticketAt << ", D4 at run " << d4At << "; after " << runs << " runs level "
                       << player.PlayerLevel() << ", " << player.Gold() << " gold, " << player.BattlePoints()
                       << " PB\n";
+            EXPECT_EQ(flow->returns, runs) << "every run hands back to the lobby";
             EXPECT_NE(marketAt, 0) << "a market item within " << kHandfulOfRuns << " runs";
             EXPECT_NE(ticketAt, 0) << "a slot ticket within " << kHandfulOfRuns << " runs";
             EXPECT_NE(d4At, 0) << "a D4 within " << kHandfulOfRuns << " runs";
