@@ -56,6 +56,79 @@ TEST(ShippedContent, LoadsCleanWithAPotionAnItemForEverySlotAndAStockedShop) {
         EXPECT_NE(entry.item.Get(), nullptr) << entry.item.Id();
 }
 
+// The roster spans every rarity, a hero only a reward delivers, and a summonable one of the Fenda; the
+// items carry every effect the combat reads; the season outlasts the lobby's first pages of tiers.
+TEST(ShippedContent, ReachesEveryRarityEveryCombatEffectAndALongSeason) {
+    const ContentLoad load = LoadContent(ShippedContent(), GameDefinitionKinds());
+    ASSERT_TRUE(load.Ok());
+
+    std::set<RPG::CharacterRarity> rarities;
+    bool summonableRiftHero = false;
+    for (const auto* hero : load.database.All<UI::CharacterClassData>()) {
+        rarities.insert(hero->rarity);
+        summonableRiftHero =
+            summonableRiftHero || (hero->rarity == RPG::CharacterRarity::Rift && hero->ObtainableByGacha());
+    }
+    EXPECT_EQ(rarities.size(), 6u);
+    EXPECT_TRUE(summonableRiftHero);
+
+    const auto* pass = load.database.Single<RPG::BattlePassDefinition>();
+    const auto* board = load.database.Single<RPG::MissionBoardDefinition>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_NE(board, nullptr);
+    std::set<const UI::CharacterClassData*> rewarded;
+    const auto collect = [&](const RPG::RewardBundle& bundle) {
+        for (const RPG::MetaReward& reward : bundle.Rewards())
+            if (reward.Hero() != nullptr) rewarded.insert(reward.Hero());
+    };
+    for (const RPG::BattlePassTier& tier : pass->Tiers()) {
+        collect(tier.BasicRewards());
+        collect(tier.AdvancedRewards());
+    }
+    for (const RPG::MissionDefinition& mission : board->StoryMissions()) collect(mission.Rewards());
+    for (const auto& milestone : board->MissionLevelMilestones()) collect(milestone.rewards);
+    bool exclusiveDelivered = false;
+    for (const auto* hero : load.database.All<UI::CharacterClassData>()) {
+        if (!hero->ObtainableByGacha() && hero->rarity != RPG::CharacterRarity::Rift) {
+            EXPECT_TRUE(rewarded.count(hero) != 0) << hero->classId << " can never be had";
+            exclusiveDelivered = exclusiveDelivered || rewarded.count(hero) != 0;
+        }
+    }
+    EXPECT_TRUE(exclusiveDelivered) << "an exclusive hero that a reward delivers";
+
+    std::set<RPG::RPGEffectType> effects;
+    std::set<RPG::ItemType> types;
+    for (const RPG::ItemData* item : load.database.Items().Items()) {
+        types.insert(item->itemType);
+        for (const RPG::RPGEffect& effect : item->Effects()) effects.insert(effect.effectType);
+    }
+    EXPECT_EQ(types.size(), 6u);
+    using E = RPG::RPGEffectType;
+    for (const E effect : {E::MaxHealthFlat, E::DamageReductionFlat, E::DamageReductionPercent,
+                           E::StartBattleShield, E::HealOnKill, E::HealOnNatural20, E::BonusGoldPercent,
+                           E::BonusPermanentXpPercent, E::BonusRunXpPercent, E::FlatDamagePerTurn,
+                           E::RerollNaturalOnePerBattle, E::MinimumD20Roll, E::ExecuteOnNineteenBelowPercent,
+                           E::BonusDamageOnRollAtLeast, E::BonusDamageOnEvenRoll, E::ExtraTemporaryD20}) {
+        EXPECT_TRUE(effects.count(effect) != 0) << "no item has effect " << static_cast<int>(effect);
+    }
+
+    EXPECT_GE(pass->Tiers().size(), 40u);
+}
+
+// Buying an item and selling it straight back must never pay: every price covers the item's buy-back.
+TEST(ShippedContent, TheShopNeverSellsAnItemBelowWhatItPaysToBuyItBack) {
+    const ContentLoad load = LoadContent(ShippedContent(), GameDefinitionKinds());
+    ASSERT_TRUE(load.Ok());
+    const auto* shop = load.database.Single<RPG::ShopCatalogData>();
+    ASSERT_NE(shop, nullptr);
+    for (const RPG::ShopCatalogEntry& entry : shop->entries) {
+        const RPG::ItemData* item = entry.item.Get();
+        ASSERT_NE(item, nullptr) << entry.item.Id();
+        EXPECT_GE(entry.GetPrice(), item->SellPrice()) << item->ItemId();
+        EXPECT_GT(entry.GetPrice(), 0) << item->ItemId() << " is given away";
+    }
+}
+
 // Every reward names what it pays and, for items and heroes, is bound to a loaded one.
 void ExpectPays(const RPG::RewardBundle& bundle, const std::string& where) {
     EXPECT_TRUE(bundle.IsConfigured()) << where;
