@@ -12,12 +12,16 @@
 namespace Velmo::UI {
 namespace {
 
-// A figure's size in world units: under the default camera (half height 5) a hero stands a little over a
-// third of the screen's height.
-constexpr Engine::Vector2 kFigureSize{2.3f, 3.4f};
+// A figure's size in world units: under the default camera (half height 5) a hero stands about a
+// third of the screen's height. The row keeps to the middle, so the info panel on either side covers
+// at most the edge of the farthest figure.
+constexpr Engine::Vector2 kFigureSize{2.1f, 3.1f};
 constexpr float kFigureY = -0.9f;
-constexpr float kMaxSpacing = 2.7f;
-constexpr float kRowWidth = 15.0f;
+constexpr float kMaxSpacing = 2.0f;
+constexpr float kRowWidth = 7.5f;
+// The figure's own silhouette, narrower than its picture, so that neighbours in the row do not share clicks.
+constexpr Engine::Vector2 kHitSize{1.4f, 3.1f};
+constexpr Engine::Vector2 kBackdropSize{26.0f, 13.0f};
 
 }  // namespace
 
@@ -32,6 +36,13 @@ Engine::Result<CharacterSelectScreen*> AddCharacterSelectScreen(
     settings.document = &panel.Root().Add(std::move(built.Value())).Hide();
 
     Engine::Scene& scene = object.GetScene();
+    // The city behind the heroes, larger than any window's view so that no edge shows.
+    Engine::GameObject& backdrop = scene.CreateObject("hero-select-backdrop", &object);
+    backdrop.AddComponent<Engine::Transform>(Engine::Vector3{0.0f, 0.0f, 1.0f});
+    if (auto* city = backdrop.AddComponent<Engine::SpriteRenderer>("art/ui/city_backdrop.svg")) {
+        city->size = kBackdropSize;
+        city->sortingOrder = -1000;
+    }
     const auto count = static_cast<float>(classes.size());
     const float spacing = count > 1.0f ? std::min(kMaxSpacing, kRowWidth / (count - 1.0f)) : 0.0f;
     for (std::size_t i = 0; i < classes.size(); ++i) {
@@ -45,7 +56,7 @@ Engine::Result<CharacterSelectScreen*> AddCharacterSelectScreen(
             sprite->size = kFigureSize;
             sprite->sortingOrder = static_cast<int>(i);
         }
-        figure.AddComponent<Engine::Collider2D>(kFigureSize);
+        figure.AddComponent<Engine::Collider2D>(kHitSize);
         figure.AddComponent<CharacterSelectable>(CharacterSelectable::Settings{.classData = hero});
     }
     return object.AddComponent<CharacterSelectScreen>(std::move(settings));
