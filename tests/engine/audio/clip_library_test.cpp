@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/sound_file.h"
 #include "sound_measure.h"
 #include "support/log_expectations.h"
 
@@ -137,6 +139,35 @@ TEST_F(ClipLibraryTest, AMadeClipWithAnAssetPathLoadsByIt) {
     EXPECT_EQ(*loaded, made);
     EXPECT_FALSE(device.Clips().Create(Testing::Sine(441.0, 0.1), "generated/blip").Ok());
     EXPECT_EQ(device.Clips().Count(), 1u);
+}
+
+// A file plays at the level it was made at: a quiet track is not raised to full scale, and a compressed or
+// float file's overshoot beyond full scale is clipped rather than wrapped round.
+TEST_F(ClipLibraryTest, DecodingKeepsAFilesLevelAndClipsItsOvershoot) {
+    const float quiet[] = {0.25f, -0.25f, 0.125f, 0.0f};
+    const float loud[] = {0.5f, 1.5f, -1.5f, 0.0f};
+    for (const auto* samples : {quiet, loud}) {
+        SF_INFO info{};
+        info.samplerate = TestRate;
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+        SNDFILE* file = sf_open((root / "float.wav").c_str(), SFM_WRITE, &info);
+        ASSERT_NE(file, nullptr);
+        sf_command(file, SFC_SET_CLIPPING, nullptr, SF_FALSE);
+        sf_writef_float(file, samples, 4);
+        sf_close(file);
+        const Result<PcmSamples> pcm = DecodeSoundFile(root / "float.wav");
+        ASSERT_TRUE(pcm.Ok()) << pcm.Error();
+        EXPECT_EQ(pcm->interleaved, PcmSamples::FromFloat({samples, 4}, 1, TestRate).interleaved);
+    }
+
+    const PcmSamples tone = Testing::Sine(441.0, 0.5, 0.25f, 2, 0.25f);
+    Write("quiet.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, tone);
+    const Result<PcmSamples> decoded = DecodeSoundFile(root / "quiet.ogg");
+    ASSERT_TRUE(decoded.Ok()) << decoded.Error();
+    const auto [low, high] = std::minmax_element(decoded->interleaved.begin(), decoded->interleaved.end());
+    EXPECT_NEAR(*high, 0.25 * 32767, 400);
+    EXPECT_NEAR(*low, -0.25 * 32767, 400);
 }
 
 TEST(PcmSamplesTest, FloatsAreRoundedAndClipped) {
