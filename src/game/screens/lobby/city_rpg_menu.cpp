@@ -12,6 +12,8 @@
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
 #include "game/screens/lobby/lobby_header.h"
+#include "game/screens/lobby/rift_portal.h"
+#include "game/screens/lobby/rift_report_page.h"
 
 namespace Velmo::UI {
 
@@ -40,7 +42,8 @@ CityRPGMenu::CityRPGMenu(Settings settings)
     : settings_(std::move(settings)),
       playerData_(WeakTo(settings_.playerData)),
       riftCombatManager_(WeakTo(settings_.riftCombatManager)),
-      document_(WeakTo(settings_.document)) {}
+      document_(WeakTo(settings_.document)),
+      portal_(std::make_unique<RiftPortal>(*this)) {}
 
 CityRPGMenu::~CityRPGMenu() = default;
 
@@ -169,6 +172,8 @@ void CityRPGMenu::BindFixedButtons() {
     bind(elements_.gacha, [this] { OpenPage(LobbyPage::Gacha); });
     bind(elements_.profile, [this] { OpenPage(LobbyPage::Profile); });
     bind(elements_.quickMarket, [this] { OpenPage(LobbyPage::Market); });
+    bind(elements_.startRift, [this] { portal_->OnStartRift(); });
+    bind(elements_.riftSettings, [this] { portal_->OpenSettings(); });
     bind(elements_.buyD4, [this] { OnBuyD4(); });
     bind(elements_.convertD4, [this] { OnConvertD4(); });
     bind(elements_.sacrificeD20, [this] { OnSacrificeD20(); });
@@ -218,6 +223,7 @@ void CityRPGMenu::RefreshEverything() {
     input.roster = settings_.characterRoster;
     input.ownedHeroCount = GetOwnedCharacterIds().size();
     RefreshLobbyHeader(elements_, input);
+    portal_->RefreshQuickCard(elements_.riftSelectedSummary.Get(), elements_.riftSelectedOmens.Get());
 }
 
 void CityRPGMenu::ApplyResponsiveLayout(float width) {
@@ -264,7 +270,11 @@ void CityRPGMenu::OpenPage(LobbyPage page) {
 void CityRPGMenu::BuildPage(LobbyPage page) {
     switch (page) {
         case LobbyPage::RiftSelection:
+            portal_->BuildSelectionPage();
+            break;
         case LobbyPage::RiftResult:
+            BuildRiftResultPage(*this);
+            break;
         case LobbyPage::Characters:
         case LobbyPage::Inventory:
         case LobbyPage::Market:

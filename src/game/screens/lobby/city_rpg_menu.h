@@ -35,6 +35,8 @@ struct SlotMachineDefinition;
 
 namespace Velmo::UI {
 
+class RiftPortal;
+
 class CityRPGMenu : public Engine::Component, public Combat::RiftLobby, public LobbyView {
 public:
     struct Settings {
@@ -104,6 +106,7 @@ public:
     bool Built() const { return built_; }
     LobbyPage CurrentPage() const { return currentPage_; }
     const LobbyElements& Elements() const { return elements_; }
+    RiftPortal& Portal() { return *portal_; }
     // Layout classes and page window size for a root of this width in layout units.
     void ApplyResponsiveLayout(float width);
 
@@ -147,6 +150,7 @@ private:
     std::vector<Engine::EventHandle> fixedButtonHandles_;
     std::vector<Engine::EventHandle> revealContinueHandles_;
     Engine::EventHandle geometryHandle_;
+    std::unique_ptr<RiftPortal> portal_;
 };
 
 }  // namespace Velmo::UI

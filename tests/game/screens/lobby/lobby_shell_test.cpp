@@ -168,6 +168,7 @@ TEST_F(LobbyShellTest, ReturningFromARunOpensTheReportOnlyForACompletedSummary) 
     EXPECT_EQ(lobby->CurrentPage(), LobbyPage::None);  // not before 120 ms
     Frames(5);
     EXPECT_EQ(lobby->CurrentPage(), LobbyPage::RiftResult);
+    EXPECT_EQ(TextOf("modal-title"), "RELATÓRIO DA FENDA");
 }
 
 TEST_F(LobbyShellTest, TheHeaderRefreshesAtItsIntervalButNeverMoreOftenThanFourTimesASecond) {
