@@ -1,0 +1,70 @@
+#pragma once
+
+// The lobby's pages and the narrow view of the lobby a page unit is given: the player, the run, the
+// heroes, the page host and the toast. A page is built from scratch each time it opens and keeps no
+// element between builds; its actions reopen it through the view.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace Velmo::Engine {
+class Element;
+}
+namespace Velmo::Player {
+class PlayerData;
+}
+namespace Velmo::Combat {
+class RiftCombatManager;
+}
+namespace Velmo::Rifts {
+struct RiftCatalog;
+}
+
+namespace Velmo::UI {
+
+class CharacterClassData;
+
+enum class LobbyPage : std::int32_t {
+    None = 0,
+    Characters = 1,
+    Inventory = 2,
+    Market = 3,
+    BattlePass = 4,
+    Missions = 5,
+    StoryMissions = 6,
+    MissionBoard = 7,
+    Slots = 8,
+    Gacha = 9,
+    Profile = 10,
+    RiftResult = 11,
+    Transcendence = 12,
+    RiftSelection = 13,
+};
+
+class LobbyView {
+public:
+    virtual ~LobbyView() = default;
+
+    // Each may be none.
+    virtual Player::PlayerData* Player() const = 0;
+    virtual Combat::RiftCombatManager* CombatManager() const = 0;
+    virtual const Rifts::RiftCatalog* RiftCatalog() const = 0;
+    // Every hero the lobby knows, in display order; entries may be null.
+    virtual std::span<const CharacterClassData* const> Roster() const = 0;
+
+    virtual void ResolveReferences() = 0;
+    virtual void SyncActiveCharacterDefinition() = 0;
+    virtual const CharacterClassData* ResolveActiveCharacter() = 0;
+
+    virtual void OpenPage(LobbyPage page) = 0;
+    virtual void ClosePage() = 0;
+    virtual void ShowFeedback(std::string_view message, bool success) = 0;
+    virtual void RefreshEverything() = 0;
+
+    // While a page is being built: its heading and the host its content goes into.
+    virtual void SetPageHeading(std::string_view title, std::string_view subtitle) = 0;
+    virtual Engine::Element& PageContent() = 0;
+};
+
+}  // namespace Velmo::UI
