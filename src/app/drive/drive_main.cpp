@@ -28,10 +28,12 @@ namespace {
 
 using namespace Velmo;
 
-// The one document shown at its own pixel size in place of the game; its images come from its folder.
-Engine::Status ShowDocument(App::AppHost& host, const std::filesystem::path& path) {
+// The one document shown at its own pixel size in place of the game; its images come from the content
+// folder when one is named, else from the document's own folder.
+Engine::Status ShowDocument(App::AppHost& host, const std::filesystem::path& path,
+                            const std::string& contentFolder) {
     host.MainPanel().SetFixedScale(1.0f);
-    host.SetAssetRoot(path.parent_path().string());
+    host.SetAssetRoot(contentFolder.empty() ? path.parent_path().string() : contentFolder);
     auto shown = Engine::LoadDocumentInto(host.MainPanel(), path);
     if (!shown) return Engine::Fail(shown.Error());
     return {};
@@ -97,7 +99,8 @@ int main(int argc, char** argv) {
     }
     if (!settings.contentDirectory.empty()) host.SetAssetRoot(settings.contentDirectory);
     if (!documentPath.empty()) {
-        if (const Engine::Status shown = ShowDocument(host, documentPath); !shown) {
+        if (const Engine::Status shown = ShowDocument(host, documentPath, settings.contentDirectory);
+            !shown) {
             std::fprintf(stderr, "orvandel-drive: %s\n", shown.Error().c_str());
             return 2;
         }
