@@ -21,7 +21,11 @@ public:
 
     Engine::Canvas& Target() { return canvas_; }
     void SetPixelRatio(float ratio) { panels_.SetPixelRatio(ratio); }
-    void SetAssetRoot(std::filesystem::path root) { panels_.SetAssetRoot(std::move(root)); }
+    // Relative image paths of the panels and the world's sprites start here.
+    void SetAssetRoot(const std::filesystem::path& root) {
+        panels_.SetAssetRoot(root);
+        worldOptions_.assetRoot = root.string();
+    }
 
     // Gives every panel of the stack the painter's measurer and theme; cheap for those it has.
     void Adopt(const Engine::PanelStack& stack);
@@ -33,6 +37,7 @@ private:
     Engine::Canvas& canvas_;
     Engine::PanelPainter panels_;
     Engine::WorldRenderer world_;
+    Engine::WorldDrawOptions worldOptions_;
 };
 
 }  // namespace Velmo::App

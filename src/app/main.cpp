@@ -1,42 +1,59 @@
 #include <cstdio>
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <system_error>
+#include <memory>
 
 #include <CLI/CLI.hpp>
 
+#include "app/app_host.h"
 #include "app/content/content_check.h"
-#include "app/content/content_folder.h"
+#include "app/game_assembly.h"
 #include "app/game_settings.h"
+#include "app/window_loop.h"
+#include "engine/desktop/desktop_notifier.h"
+#include "engine/desktop/memory_vault.h"
+#include "engine/desktop/secret_service_vault.h"
+#include "engine/desktop/window.h"
+#include "engine/net/curl_http_client.h"
 
 namespace {
 
-// Empty when the working directory is gone.
-std::filesystem::path CurrentFolder() {
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::current_path(error);
-    return error ? std::filesystem::path() : folder;
-}
+using namespace Velmo;
+
+// The desktop's keyring when one answers; a probe of a key nobody writes tells.
+bool KeyringAnswers(Engine::CredentialVault& vault) { return vault.Get("orvandel.probe").Ok(); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Orvandel"};
-    Velmo::App::GameSettings settings;
-    Velmo::App::AddGameFlags(app, settings, "orvandel");
+    App::GameSettings settings;
+    App::AddGameFlags(app, settings, "orvandel");
     CLI11_PARSE(app, argc, argv);
 
-    std::optional<std::filesystem::path> givenContent;
-    if (!settings.contentDirectory.empty()) givenContent = settings.contentDirectory;
-    const auto content = Velmo::App::FindContentFolder(
-        givenContent, {Velmo::App::ExecutablePath().parent_path(), CurrentFolder()});
-    if (!content) {
-        std::fprintf(stderr, "orvandel: %s\n", content.Error().c_str());
+    auto world = App::GameWorld::Open(settings);
+    if (!world) {
+        std::fprintf(stderr, "orvandel: %s\n", world.Error().c_str());
         return 1;
     }
-    if (settings.checkContent) return Velmo::App::CheckContent(*content);
+    if (settings.checkContent) return App::CheckContent((*world)->ContentFolder());
 
-    std::fprintf(stderr, "orvandel: the game's screens are not built yet.\n");
-    return 1;
+    auto window = Engine::Window::Open({.title = "Orvandel", .size = settings.windowSize});
+    if (!window) {
+        std::fprintf(stderr, "orvandel: %s\n", window.Error().c_str());
+        return 1;
+    }
+    std::unique_ptr<Engine::CredentialVault> vault = std::make_unique<Engine::SecretServiceVault>();
+    if (!KeyringAnswers(*vault)) {
+        vault = std::make_unique<Engine::MemoryVault>();
+        (*world)->SetVaultAvailable(false);
+    }
+    App::HostServices services{
+        .http = std::make_unique<Engine::CurlHttpClient>(),
+        .vault = std::move(vault),
+        .notifier = std::make_unique<Engine::DesktopNotifier>(),
+        .audio = Engine::AudioDevice::OpenDefault(),
+    };
+    App::AppHost host((*window)->Size(), std::move(services));
+    host.LoadGame((*world)->Assembly());
+    App::RunInWindow(host, **window);
+    return 0;
 }

@@ -80,6 +80,17 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The world outlives the host, so the scene never points at content or a server that has gone.
+    std::unique_ptr<App::GameWorld> world;
+    if (documentPath.empty()) {
+        auto opened = App::GameWorld::Open(settings);
+        if (!opened) {
+            std::fprintf(stderr, "orvandel-drive: %s\n", opened.Error().c_str());
+            return 2;
+        }
+        world = std::move(*opened);
+    }
+
     const App::AppHost* running = nullptr;
     App::VirtualFrameClock clock([&running] { return running && running->InFlight() > 0; });
     App::HostServices services{
@@ -105,7 +116,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     } else {
-        host.LoadGame(App::GameSceneAssembly(settings));
+        host.LoadGame(world->Assembly());
     }
     // After the document's fixed scale, so texts are measured at the scale they are drawn at.
     host.AttachCanvas(canvas->get(), App::AppHost::Painting::OnRequest);

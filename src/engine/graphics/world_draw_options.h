@@ -17,6 +17,8 @@ struct WorldDrawOptions {
     const Camera* camera = nullptr;
     // Pixels of a sprite's image that make one world unit, for sprites without a size of their own.
     float pixelsPerUnit = 100.0f;
+    // The folder relative sprite paths start at; empty: the working directory.
+    std::string assetRoot;
 };
 
 }  // namespace Velmo::Engine

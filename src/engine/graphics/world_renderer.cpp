@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "engine/graphics/world_projection.h"
 #include "engine/scene/camera.h"
@@ -14,6 +16,11 @@ namespace Velmo::Engine {
 namespace {
 
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+std::string SpritePath(const std::string& sprite, const WorldDrawOptions& options) {
+    if (options.assetRoot.empty() || std::filesystem::path(sprite).is_absolute()) return sprite;
+    return (std::filesystem::path(options.assetRoot) / sprite).string();
+}
 
 // Screen degrees turn clockwise, world degrees counter-clockwise; whole turns are no turn, so an upright
 // sprite keeps being snapped to whole pixels.
@@ -141,11 +148,12 @@ void WorldRenderer::DrawSprite(Canvas& canvas, const SpriteRenderer& sprite,
         return;
     }
 
+    const std::string path = SpritePath(sprite.sprite, options);
     Vector2 worldSize;
     if (sprite.size) {
         worldSize = *sprite.size;
     } else {
-        const std::optional<Vector2> natural = textures_.NaturalSize(sprite.sprite, cache);
+        const std::optional<Vector2> natural = textures_.NaturalSize(path, cache);
         if (!natural) {
             ++stats.skipped;
             return;
@@ -171,7 +179,7 @@ void WorldRenderer::DrawSprite(Canvas& canvas, const SpriteRenderer& sprite,
         return;
     }
 
-    const Texture texture = textures_.For(sprite.sprite, drawn, cache);
+    const Texture texture = textures_.For(path, drawn, cache);
     if (!texture.Valid()) {
         ++stats.skipped;
         return;

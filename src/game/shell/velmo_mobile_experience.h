@@ -16,6 +16,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/scene/component.h"
 #include "engine/ui/element.h"
+#include "game/screens/hero_select/blocking_panels.h"
 
 namespace Velmo::Screens {
 class ScreenDocument;
@@ -25,7 +26,7 @@ namespace Velmo::Core {
 
 class GameFlowController;
 
-class VelmoMobileExperience final : public Engine::Component {
+class VelmoMobileExperience final : public Engine::Component, public Screens::BlockingPanels {
 public:
     static constexpr int kPriority = 800;
     static constexpr double kAttachInterval = 0.25;
@@ -40,6 +41,7 @@ public:
     void ShowExitConfirmation();
 
     ShellPanel OpenPanel() const;
+    bool BlockingPanelOpen() const override { return OpenPanel() != ShellPanel::None; }
     // The elements on show now; nullptr while there are none.
     Engine::Element* Toolbar() const { return toolbar_.Get(); }
     Engine::Element* Overlay() const { return overlay_.Get(); }

@@ -32,6 +32,7 @@
 #include "game/screens/combat/rift_combat_elements.h"
 #include "game/screens/combat/rift_dice_tray.h"
 #include "game/screens/combat/rift_health_bars.h"
+#include "game/screens/screen_document.h"
 
 namespace Velmo::Combat {
 class RiftCombatManager;
@@ -39,7 +40,9 @@ class RiftCombatManager;
 
 namespace Velmo::UI {
 
-class RiftCombatUI final : public Engine::Component, public Combat::RiftCombatScreen {
+class RiftCombatUI final : public Engine::Component,
+                           public Combat::RiftCombatScreen,
+                           public Screens::ScreenDocument {
 public:
     // The combat style sheet, under the content folder.
     static constexpr std::string_view kStyleSheetPath = "ui/combat.css";
@@ -94,6 +97,7 @@ public:
 
     bool Bound() const { return bound_; }
     Engine::Element* Root() const { return root_.Get(); }
+    Engine::Element* DocumentRoot() const override { return ActiveAndEnabled() ? root_.Get() : nullptr; }
     const RiftCombatElements& Elements() const { return elements_; }
     Combat::RiftCombatManager* Manager() const { return combatManager_.Get(); }
     const Settings& GetSettings() const { return settings_; }

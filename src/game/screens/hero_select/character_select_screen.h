@@ -26,6 +26,7 @@
 #include "engine/ui/text_element.h"
 #include "game/definitions/character_class_data.h"
 #include "game/screens/hero_select/character_selectable.h"
+#include "game/screens/screen_document.h"
 
 namespace Velmo::Engine {
 class Camera;
@@ -36,7 +37,7 @@ class PlayerData;
 
 namespace Velmo::UI {
 
-class CharacterSelectScreen final : public Engine::Component {
+class CharacterSelectScreen final : public Engine::Component, public Screens::ScreenDocument {
 public:
     static constexpr std::string_view kDocumentPath = "ui/hero_select.xml";
     static constexpr float kPanelInset = 42.0f;
@@ -62,6 +63,7 @@ public:
     static Engine::Color RarityColor(int rarity);
 
     bool Bound() const { return bound_; }
+    Engine::Element* DocumentRoot() const override { return ActiveAndEnabled() ? root_.Get() : nullptr; }
     CharacterSelectable* Hovered() const { return hovered_.Get(); }
     CharacterSelectable* Selected() const { return selected_.Get(); }
 

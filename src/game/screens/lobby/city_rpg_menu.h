@@ -23,6 +23,8 @@
 #include "game/rift/rift_lobby.h"
 #include "game/screens/lobby/lobby_elements.h"
 #include "game/screens/lobby/lobby_page.h"
+#include "game/screens/lobby_back_key.h"
+#include "game/screens/screen_document.h"
 
 namespace Velmo::RPG {
 class ItemData;
@@ -37,7 +39,11 @@ namespace Velmo::UI {
 
 class RiftPortal;
 
-class CityRPGMenu : public Engine::Component, public Combat::RiftLobby, public LobbyView {
+class CityRPGMenu : public Engine::Component,
+                    public Combat::RiftLobby,
+                    public LobbyView,
+                    public Screens::ScreenDocument,
+                    public Screens::LobbyBackKey {
 public:
     struct Settings {
         // Each is looked for when unset: the player state and the run in the scene.
@@ -66,7 +72,8 @@ public:
     void ShowLastRiftResult() override;
 
     // The back key: true when the lobby used it (left a reveal or closed a page).
-    bool TryHandleBackV23();
+    bool TryHandleBackV23() override;
+    Engine::Element* DocumentRoot() const override { return ActiveAndEnabled() ? document_.Get() : nullptr; }
 
     bool RegisterLiveHero(const CharacterClassData* hero);
     void UnregisterLiveHero(const CharacterClassData* hero);

@@ -23,10 +23,11 @@
 #include "engine/ui/scheduler.h"
 #include "engine/ui/text_element.h"
 #include "engine/ui/text_field.h"
+#include "game/screens/screen_document.h"
 
 namespace Velmo::Core {
 
-class StartScreen final : public Engine::Component {
+class StartScreen final : public Engine::Component, public Screens::ScreenDocument {
 public:
     static constexpr std::string_view kDocumentPath = "ui/start.xml";
     static constexpr std::string_view kStatusOk = "auth-status-ok";
@@ -49,6 +50,7 @@ public:
 
     bool Bound() const { return bound_; }
     bool Busy() const { return busy_; }
+    Engine::Element* DocumentRoot() const override { return ActiveAndEnabled() ? root_.Get() : nullptr; }
 
 protected:
     void OnEnable() override;
