@@ -141,6 +141,7 @@ void AppHost::SetPixelRatio(float ratio) {
 
 void AppHost::SetAssetRoot(const std::string& folder) {
     assetRoot_ = folder;
+    audioSystem_->SetAssetRoot(folder);
     if (painter_) painter_->SetAssetRoot(folder);
 }
 

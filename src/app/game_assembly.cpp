@@ -246,8 +246,11 @@ void GameWorld::Assemble(AppHost& host) {
         .characterRoster = p.roster,
         .sortingOrder = kLobbySortingOrder,
     };
+    // The lobby shows its document while it is enabled; until the flow opens it, it stays out of sight.
     if (auto menu = UI::AddLobbyScreen(lobbyRoot, p.lobbyPanel, p.contentFolder, std::move(lobby)); !menu) {
         Engine::Log::Error(std::string(kLogPrefix) + menu.Error());
+    } else if (Engine::Element* document = (*menu)->Document()) {
+        document->Hide();
     }
     player->SetMissionBoardDefinition(p.content.Single<RPG::MissionBoardDefinition>());
     player->SetActiveBattlePassDefinition(p.content.Single<RPG::BattlePassDefinition>());

@@ -175,5 +175,56 @@ TEST(PlayScripts, ShotsAreTheWindowsSize) {
     }
 }
 
+// The whole game on a fresh data folder, with its own local server: sign-up, the first hero, a run played
+// by hand and then by the automatic battle, and the report back in the lobby. Any warning or error in the
+// log fails it, as in every other test.
+TEST(PlayScripts, FirstSessionPlaysFromSignUpToTheRunReport) {
+    Testing::TempFolder folder;
+    const std::string play = SourceDir() + "/tests/play/";
+    const std::string log = (folder / "log.txt").string();
+    const std::string command = "cd " + Quoted(folder.Path().string()) + " && " + Quoted(ORVANDEL_DRIVE) +
+                                " --seed 7 --data-dir data --content " + Quoted(SourceDir() + "/content") +
+                                " " + Quoted(play + "first_run.play") + " 2> " + Quoted(log);
+    DriverRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::array<char, 65536> chunk{};
+    std::string out;
+    while (std::fgets(chunk.data(), chunk.size(), pipe)) out += chunk.data();
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+
+    std::size_t start = 0;
+    while (start < out.size()) {
+        const std::size_t end = out.find('\n', start);
+        const std::string line =
+            out.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? out.size() : end + 1;
+        boost::system::error_code error;
+        json::value parsed = json::parse(line, error);
+        ASSERT_FALSE(error) << line;
+        run.answers.push_back(std::move(parsed.as_object()));
+    }
+    ASSERT_GE(run.answers.size(), 2u);
+    EXPECT_EQ(OkValues(run), std::vector<bool>(run.answers.size(), true));
+    const json::object* heading = nullptr;
+    for (const json::value& element : run.answers[run.answers.size() - 2].at("elements").as_array()) {
+        if (element.at("text").as_string() == "RELATÓRIO DA FENDA") heading = &element.as_object();
+    }
+    EXPECT_TRUE(heading) << "the report is not on show in the lobby";
+    const json::object& save = run.answers.back().at("save").as_object();
+    EXPECT_FALSE(save.at("accountId").as_string().empty());
+    for (const char* shot : {"start-hero.png", "lobby.png", "combat.png", "report.png"}) {
+        EXPECT_EQ(PngSize(folder / shot), std::pair(1600u, 900u)) << shot;
+    }
+
+    std::ifstream logFile(log);
+    std::string logLine;
+    while (std::getline(logFile, logLine)) {
+        EXPECT_NE(logLine.rfind("warning:", 0), 0u) << logLine;
+        EXPECT_NE(logLine.rfind("error:", 0), 0u) << logLine;
+    }
+}
+
 }  // namespace
 }  // namespace Velmo::App

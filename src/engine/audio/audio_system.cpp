@@ -1,6 +1,7 @@
 #include "engine/audio/audio_system.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/numbers.h"
 #include "engine/scene/audio_source.h"
@@ -113,7 +114,9 @@ void AudioSystem::Silence(Tracked& tracked) {
 
 ClipHandle AudioSystem::ClipFor(const std::string& path) {
     // A clip that cannot load was logged by the library; its voice is silence.
-    return device_.Clips().Load(path).ValueOr({});
+    if (assetRoot_.empty() || std::filesystem::path(path).is_absolute())
+        return device_.Clips().Load(path).ValueOr({});
+    return device_.Clips().Load((std::filesystem::path(assetRoot_) / path).string()).ValueOr({});
 }
 
 }  // namespace Velmo::Engine

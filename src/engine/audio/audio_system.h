@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -38,6 +39,8 @@ public:
     void Update(const Scene& scene);
     // Sources it currently follows.
     std::size_t TrackedCount() const { return tracked_.size(); }
+    // The folder relative clip paths start at; empty: the working directory.
+    void SetAssetRoot(std::string folder) { assetRoot_ = std::move(folder); }
 
 private:
     struct Tracked {
@@ -58,6 +61,7 @@ private:
     AudioDevice& device_;
     std::unordered_map<AudioSource*, Tracked> tracked_;
     std::uint64_t frame_ = 0;
+    std::string assetRoot_;
     bool scenePaused_ = false;
 };
 
