@@ -63,6 +63,7 @@ constexpr std::array<std::string_view, 4> kStarterHeroIds = {"guarda_do_portao_v
 constexpr int kLobbySortingOrder = 50;
 constexpr int kCombatSortingOrder = 120;
 constexpr float kCameraHalfHeight = 5.0f;
+constexpr Engine::Vector2 kArenaSize{24.0f, 13.5f};
 
 // Empty when the working directory is gone.
 std::filesystem::path CurrentFolder() {
@@ -208,6 +209,8 @@ void GameWorld::Assemble(AppHost& host) {
     arena.AddComponent<Engine::Transform>(Engine::Vector3{0.0f, 0.0f, 1.0f});
     auto* backdrop = arena.AddComponent<Engine::SpriteRenderer>();
     backdrop->sortingOrder = -1000;
+    // The arenas are drawn at 16:9; this size covers the camera's view of any window up to 24:10.
+    backdrop->size = kArenaSize;
     auto* manager = riftRoot.AddComponent<Combat::RiftCombatManager>();
     manager->SetPlayerCombatant(playerFighter);
     manager->SetEnemyCombatant(enemyFighter);
@@ -219,7 +222,11 @@ void GameWorld::Assemble(AppHost& host) {
     manager->SetEnemyDefinitions(p.content.All<RPG::EnemyData>());
     manager->SetDefaultLootTable(p.content.Find<RPG::LootTableData>(kDefaultLootTableId));
 
+    // Panels added after the host's own take the window's size now; resizes reach every panel of the stack.
+    const auto width = static_cast<float>(host.WindowSize().width);
+    const auto height = static_cast<float>(host.WindowSize().height);
     p.combatPanel.SetSortingOrder(kCombatSortingOrder);
+    p.combatPanel.SetWindowSize(width, height);
     host.Panels().Add(p.combatPanel);
     auto* combat =
         scene.CreateObject("rift-combat-ui", &riftRoot).AddComponent<UI::RiftCombatUI>(&p.combatPanel.Root());
@@ -232,6 +239,7 @@ void GameWorld::Assemble(AppHost& host) {
     manager->SetCombatScreen(combat);
 
     p.lobbyPanel.SetSortingOrder(kLobbySortingOrder);
+    p.lobbyPanel.SetWindowSize(width, height);
     host.Panels().Add(p.lobbyPanel);
     Engine::GameObject& lobbyRoot = scene.CreateObject("lobby");
     UI::CityRPGMenu::Settings lobby{
