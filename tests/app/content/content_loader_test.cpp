@@ -7,16 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "app/content/game_definition_kinds.h"
+#include "content_folder_fixture.h"
 #include "game/definitions/character_class_data.h"
 #include "game/definitions/item_data.h"
 #include "game/definitions/reward_bundle.h"
 #include "game/definitions/shop_catalog_data.h"
-#include "support/temp_folder.h"
 
 namespace Velmo::App {
 namespace {
 
-class ContentLoaderTest : public testing::Test {
+class ContentLoaderTest : public Testing::ContentFolderTest {
 protected:
     ContentLoaderTest() {
         Write("definitions/items/pocao.json",
@@ -29,22 +29,6 @@ protected:
         Write("definitions/shop.json", R"({"entries":[{"item":"POCAO"},{"item":"anel","priceOverride":0}]})");
         Write("art/anel.svg", "<svg/>");
     }
-
-    void Write(const std::string& path, const std::string& text) {
-        const std::filesystem::path file = folder_ / "content" / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-
-    std::filesystem::path Root() const { return folder_ / "content"; }
-
-    std::vector<std::string> Problems(const ContentLoad& load) const {
-        std::vector<std::string> described;
-        for (const ContentIssue& issue : load.issues) described.push_back(issue.Describe());
-        return described;
-    }
-
-    Testing::TempFolder folder_;
 };
 
 TEST_F(ContentLoaderTest, LoadsDefinitionsByKindAndBindsTheirReferences) {

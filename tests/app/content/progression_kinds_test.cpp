@@ -7,20 +7,20 @@
 
 #include "app/content/content_loader.h"
 #include "app/content/game_definition_kinds.h"
+#include "content_folder_fixture.h"
 #include "game/definitions/battle_pass_definition.h"
 #include "game/definitions/character_class_data.h"
 #include "game/definitions/item_data.h"
 #include "game/definitions/mission_board_definition.h"
 #include "game/definitions/player_rank_definition.h"
 #include "game/definitions/slot_machine_definition.h"
-#include "support/temp_folder.h"
 
 namespace Velmo::App {
 namespace {
 
 // The mission board, the battle pass, the slot machine and the ranks, each a file of its own beside a hero
 // and an item for their references to land on.
-class ProgressionKindsTest : public testing::Test {
+class ProgressionKindsTest : public Testing::ContentFolderTest {
 protected:
     ProgressionKindsTest() {
         Write("definitions/heroes/ferreiro.json", R"({"className":"Ferreiro","rarity":"Common"})");
@@ -28,22 +28,6 @@ protected:
               R"({"displayName":"Poção","itemType":"Consumable","maxStack":99})");
         Write("art/missoes/forja.svg", "<svg/>");
     }
-
-    void Write(const std::string& path, const std::string& text) {
-        const std::filesystem::path file = folder_ / "content" / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-
-    ContentLoad Load() const { return LoadContent(folder_ / "content", GameDefinitionKinds()); }
-
-    static std::vector<std::string> Problems(const ContentLoad& load) {
-        std::vector<std::string> described;
-        for (const ContentIssue& issue : load.issues) described.push_back(issue.Describe());
-        return described;
-    }
-
-    Testing::TempFolder folder_;
 };
 
 TEST_F(ProgressionKindsTest, LoadsEachKindAndBindsItsReferences) {

@@ -7,20 +7,20 @@
 
 #include "app/content/content_loader.h"
 #include "app/content/game_definition_kinds.h"
+#include "content_folder_fixture.h"
 #include "game/definitions/enemy_data.h"
 #include "game/definitions/item_data.h"
 #include "game/definitions/loot_table_data.h"
 #include "game/definitions/rift_balance_config.h"
 #include "game/definitions/rift_catalog.h"
 #include "game/definitions/rift_definition.h"
-#include "support/temp_folder.h"
 
 namespace Velmo::App {
 namespace {
 
 // Rifts, enemies and loot tables, each a folder of one definition a file, with the catalogue and the
 // balance beside them and two items for the loot to land on.
-class RiftKindsTest : public testing::Test {
+class RiftKindsTest : public Testing::ContentFolderTest {
 protected:
     RiftKindsTest() {
         Write("definitions/items/pocao.json",
@@ -35,22 +35,6 @@ protected:
               R"({"displayName":"Guardião","boss":true,"minPowerLevel":25,"lootTable":"saque"})");
         Write("definitions/rift_catalog.json", R"({"rifts":["limiar","cripta"]})");
     }
-
-    void Write(const std::string& path, const std::string& text) {
-        const std::filesystem::path file = folder_ / "content" / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-
-    ContentLoad Load() const { return LoadContent(folder_ / "content", GameDefinitionKinds()); }
-
-    static std::vector<std::string> Problems(const ContentLoad& load) {
-        std::vector<std::string> described;
-        for (const ContentIssue& issue : load.issues) described.push_back(issue.Describe());
-        return described;
-    }
-
-    Testing::TempFolder folder_;
 };
 
 TEST_F(RiftKindsTest, LoadsEachKindAndBindsItsReferences) {
