@@ -3,8 +3,8 @@
 // pass seasons) through PlayerData::SaveCurrentData, the save store and the signed-in session client, and
 // a plain write and rename of the cache file's bytes beside it.
 //
-// save_vs_bare_write = fastest save ÷ fastest bare write (both take the same fast, unsynced route to disk);
-// save_vs_bare_write_median compares the medians.
+// save_vs_bare_write = median save ÷ median bare write, the two taking turns (both take the same fast,
+// unsynced route to disk); save_vs_bare_write_fastest compares the fastest of each.
 // The save is serialised once on this way, when the cache record is written; the document is normalised
 // once, by the save store.
 
@@ -167,14 +167,14 @@ struct Timing {
 };
 
 template <typename F>
-Timing Microseconds(int samples, F&& run) {
-    std::vector<double> times;
-    for (int i = 0; i < samples; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
+double Microseconds(F&& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+Timing Summary(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return {times.front(), times[times.size() / 2]};
 }
@@ -190,29 +190,33 @@ void BM_SaveToCache(benchmark::State& state) {
         }
         std::ifstream cached(session.CachePath(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(cached)), std::istreambuf_iterator<char>());
+        const auto save = [&] { session.Player().SaveCurrentData(); };
+        const auto bare = [&] { BareWrite(folder / "bare.json", bytes); };
         for (auto _ : state) {
-            // Saves and bare writes take turns, so that both meet the same state of the disk's cache.
+            // One save and one bare write at a time, taking turns at going first, so that each meets the
+            // disk as the other left it: replacing files one after another brings on waits for the disk
+            // that come and go, and a run of either alone would see other waits than the other.
+            for (int warmUp = 0; warmUp < 20; ++warmUp) {
+                save();
+                bare();
+            }
             std::vector<double> saves;
             std::vector<double> bares;
-            Timing save;
-            Timing bare;
-            for (int round = 0; round < 10; ++round) {
-                const Timing saved = Microseconds(20, [&] { session.Player().SaveCurrentData(); });
-                const Timing written = Microseconds(20, [&] { BareWrite(folder / "bare.json", bytes); });
-                saves.push_back(saved.median);
-                bares.push_back(written.median);
-                save.fastest = round == 0 ? saved.fastest : std::min(save.fastest, saved.fastest);
-                bare.fastest = round == 0 ? written.fastest : std::min(bare.fastest, written.fastest);
+            for (int turn = 0; turn < 400; ++turn) {
+                if (turn % 2 == 0) {
+                    saves.push_back(Microseconds(save));
+                    bares.push_back(Microseconds(bare));
+                } else {
+                    bares.push_back(Microseconds(bare));
+                    saves.push_back(Microseconds(save));
+                }
             }
-            std::sort(saves.begin(), saves.end());
-            std::sort(bares.begin(), bares.end());
-            save.median = saves[saves.size() / 2];
-            bare.median = bares[bares.size() / 2];
-            // The fastest of each is the work of the save itself; the medians also hold the waits for the
-            // disk, which replacing a file again and again brings on and which both pay alike.
-            state.counters["figure:save_vs_bare_write"] = save.fastest / bare.fastest;
-            state.counters["figure:save_vs_bare_write_median"] = save.median / bare.median;
-            state.counters["figure:save_us"] = save.fastest;
+            const Timing saved = Summary(saves);
+            const Timing written = Summary(bares);
+            state.counters["figure:save_vs_bare_write"] = saved.median / written.median;
+            state.counters["figure:save_vs_bare_write_fastest"] = saved.fastest / written.fastest;
+            state.counters["figure:save_us"] = saved.median;
+            state.counters["figure:bare_write_us"] = written.median;
             state.counters["figure:late_save_kb"] = static_cast<double>(bytes.size()) / 1024.0;
         }
     }

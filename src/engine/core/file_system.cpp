@@ -96,6 +96,9 @@ public:
     }
 
     Status CreateDirectories(const std::filesystem::path& path) override {
+        // Mostly the folder is there already, which one look tells.
+        struct stat status {};
+        if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return Status::Success();
         std::filesystem::path at;
         for (const std::filesystem::path& part : path) {
             at /= part;

@@ -154,6 +154,13 @@ std::string ToUpperInvariant(std::string_view text) {
     return out;
 }
 
+bool IsLowerTrimmedAscii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80 || (c >= 'A' && c <= 'Z')) return false;
+    }
+    return text.empty() || (!IsAsciiWhiteSpace(text.front()) && !IsAsciiWhiteSpace(text.back()));
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (IsAscii(a) && IsAscii(b)) {
         if (a.size() != b.size()) return false;

@@ -18,6 +18,9 @@ bool IsBlank(std::string_view text);
 // Culture-invariant simple case mapping, code point by code point.
 std::string ToLowerInvariant(std::string_view text);
 std::string ToUpperInvariant(std::string_view text);
+// ASCII with no capital letter and no white space at either end: ToLowerInvariant(Trim(text)) is the text
+// itself, and no other such text equals it ignoring case.
+bool IsLowerTrimmedAscii(std::string_view text);
 
 // Equal after upper-case mapping of every code point.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -67,7 +68,7 @@ std::filesystem::path AccountCache::SentPath(const std::optional<std::string>& p
     return path;
 }
 
-Engine::Status AccountCache::Replace(const std::filesystem::path& path, const std::string& bytes) {
+Engine::Status AccountCache::Replace(const std::filesystem::path& path, std::string bytes) {
     const Engine::Durability durability = durable_ ? Engine::Durability::Durable : Engine::Durability::Fast;
     if (Engine::Status created = files_.CreateDirectories(folder_); !created) return created;
     if (Engine::Status written = files_.WriteFileAtomic(path, bytes, durability); !written) {
@@ -83,13 +84,16 @@ Engine::Status AccountCache::Replace(const std::filesystem::path& path, const st
     if (durable_) {
         unflushed_.erase(path);
     } else {
-        unflushed_[path] = bytes;
+        unflushed_[path] = std::move(bytes);
     }
     return Engine::Status::Success();
 }
 
-Engine::Status AccountCache::Write(const std::string& playerId, const Cache& cache) {
-    Engine::Status written = Replace(CachePath(playerId), WriteCache(cache));
+Engine::Status AccountCache::Write(const std::string& playerId, const CacheView& cache) {
+    // A cache file is about as long as the one before it.
+    std::string bytes = WriteCache(cache, lastCacheSize_ + lastCacheSize_ / 8);
+    lastCacheSize_ = bytes.size();
+    Engine::Status written = Replace(CachePath(playerId), std::move(bytes));
     if (!written) Warn("Falha no cache: ", written.Error());
     return written;
 }

@@ -63,7 +63,7 @@ public:
 
     // Replaces the cache file whole; on failure logs "[Velmo Cloud] Falha no cache: " and the old file
     // stays as it was.
-    Engine::Status Write(const std::string& playerId, const Cache& cache);
+    Engine::Status Write(const std::string& playerId, const CacheView& cache);
     // An unreadable file (it exists but cannot be read, or is no cache) is logged as "Cache inválido: ".
     CacheRead Read(const std::string& playerId);
     // Logs "Falha ao arquivar cache antigo: " on failure.
@@ -83,11 +83,12 @@ public:
     void Flush();
 
 private:
-    Engine::Status Replace(const std::filesystem::path& path, const std::string& bytes);
+    Engine::Status Replace(const std::filesystem::path& path, std::string bytes);
 
     Engine::FileSystem& files_;
     std::filesystem::path folder_;
     bool durable_ = false;
+    std::size_t lastCacheSize_ = 0;
     // Files written fast and not yet flushed, with their content.
     std::map<std::filesystem::path, std::string> unflushed_;
 };

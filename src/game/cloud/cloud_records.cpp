@@ -34,6 +34,16 @@ struct CacheFields : Cache {
     }
 };
 
+// Written as CacheFields reads it.
+struct CacheViewFields : CacheView {
+    static constexpr auto Fields() {
+        using Engine::Field;
+        return Engine::RecordFields(Field("schemaVersion", &CacheView::schemaVersion),
+                                    Field("baseVersion", &CacheView::baseVersion),
+                                    Field("pending", &CacheView::pending), Field("save", &CacheView::save));
+    }
+};
+
 }  // namespace
 
 Engine::Result<CloudRecord> ReadCloudRecord(std::string_view text) {
@@ -55,9 +65,12 @@ std::string WriteUpload(const Upload& upload) {
 }
 
 std::string WriteCache(const Cache& cache) {
-    CacheFields fields;
-    static_cast<Cache&>(fields) = cache;
-    return Engine::ToJson(fields);
+    return WriteCache(CacheView{cache.schemaVersion, cache.baseVersion, cache.pending,
+                                cache.save ? &*cache.save : nullptr});
+}
+
+std::string WriteCache(const CacheView& cache, std::size_t expectedSize) {
+    return Engine::ToJson(CacheViewFields{cache}, expectedSize);
 }
 
 }  // namespace Velmo::Cloud

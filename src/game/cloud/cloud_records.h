@@ -125,4 +125,14 @@ Engine::Result<Cache> ReadCache(std::string_view text);
 std::string WriteUpload(const Upload& upload);
 std::string WriteCache(const Cache& cache);
 
+// A cache file's fields with the document by reference, so that writing the cache copies no save.
+struct CacheView {
+    std::int32_t schemaVersion = 0;
+    std::int32_t baseVersion = 0;
+    bool pending = false;
+    const Save::PlayerSaveData* save = nullptr;  // written as null when absent
+};
+// Written fastest when the expected size is about that of the text.
+std::string WriteCache(const CacheView& cache, std::size_t expectedSize = 0);
+
 }  // namespace Velmo::Cloud

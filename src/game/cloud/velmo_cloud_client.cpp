@@ -199,12 +199,7 @@ bool VelmoCloudClient::QueueSave(const Save::PlayerSaveData& save) {
 
 bool VelmoCloudClient::WriteAccountCache(const Save::PlayerSaveData& save, bool pending) {
     if (!playerId_ || Engine::IsBlank(*playerId_)) return false;
-    Cache cache;
-    cache.schemaVersion = SchemaVersion;
-    cache.baseVersion = cloudVersion_;
-    cache.pending = pending;
-    cache.save = save;
-    return cache_.Write(*playerId_, cache).Ok();
+    return cache_.Write(*playerId_, CacheView{SchemaVersion, cloudVersion_, pending, &save}).Ok();
 }
 
 VelmoCloudClient* CreateCloudSessionObject(Engine::Scene& scene, CloudServices services,

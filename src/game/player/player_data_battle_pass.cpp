@@ -291,9 +291,10 @@ std::int32_t PlayerData::ClaimAllAvailableBattlePassRewards(std::string& message
 // ---- Saving
 
 std::vector<Save::BattlePassSeasonSaveData> PlayerData::CloneBattlePassSeasons() const {
+    // Plain copies: the save store normalises every season of the document it is given.
     std::vector<Save::BattlePassSeasonSaveData> seasons;
     seasons.reserve(battlePassSeasons_.size() + 1);
-    for (Save::BattlePassSeasonSaveData season : battlePassSeasons_) seasons.push_back(season.Clone());
+    seasons.insert(seasons.end(), battlePassSeasons_.begin(), battlePassSeasons_.end());
     if (pendingBattlePassExperience_ <= 0) return seasons;
 
     // Experience still waiting for its season is stored where the default season keeps it, the only place

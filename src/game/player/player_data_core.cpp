@@ -316,7 +316,7 @@ bool PlayerData::SaveCurrentData() {
         !Engine::IsBlank(activeCharacterId_) ? NormalizeId(activeCharacterId_) : selected;
 
     WriteV26ToSave(save);
-    return Save::SaveSystem::Save(save);
+    return Save::SaveSystem::Save(std::move(save));
 }
 
 // ---- Unloading

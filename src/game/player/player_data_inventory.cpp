@@ -23,8 +23,9 @@ std::string_view SlotName(RPG::EquipmentSlot slot) { return Engine::NameOf(slot)
 Save::InventoryItemSaveData* PlayerData::FindInventoryEntry(std::string_view itemId) {
     const std::string id = NormalizeId(itemId);
     if (id.empty()) return nullptr;
+    // Entries hold normalised ids (see AddItem and LoadInventory).
     for (auto& entry : inventory_) {
-        if (Engine::EqualsIgnoreCase(NormalizeId(entry.itemId), id)) return &entry;
+        if (Engine::EqualsIgnoreCase(entry.itemId, id)) return &entry;
     }
     return nullptr;
 }

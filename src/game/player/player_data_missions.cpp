@@ -99,7 +99,10 @@ void NormalizeMissionList(MissionList& list) {
 MissionList CloneMissionProgress(const MissionList& list) {
     MissionList copy;
     copy.reserve(list.size());
-    for (MissionProgressSaveData entry : list) copy.push_back(entry.Clone());
+    for (const MissionProgressSaveData& entry : list) {
+        copy.push_back(entry);
+        copy.back().EnsureDefaults();
+    }
     return copy;
 }
 
@@ -681,10 +684,11 @@ void PlayerData::WriteMissionSaveData(Save::PlayerSaveData& save) const {
     save.dailyMissionPeriodKey = missions_.dailyMissionPeriodKey;
     save.weeklyMissionPeriodKey = missions_.weeklyMissionPeriodKey;
     save.monthlyMissionPeriodKey = missions_.monthlyMissionPeriodKey;
-    save.storyMissionProgress = CloneMissionProgress(missions_.storyMissionProgress);
-    save.dailyMissionProgress = CloneMissionProgress(missions_.dailyMissionProgress);
-    save.weeklyMissionProgress = CloneMissionProgress(missions_.weeklyMissionProgress);
-    save.monthlyMissionProgress = CloneMissionProgress(missions_.monthlyMissionProgress);
+    // Plain copies: the save store normalises every entry of the document it is given.
+    save.storyMissionProgress = missions_.storyMissionProgress;
+    save.dailyMissionProgress = missions_.dailyMissionProgress;
+    save.weeklyMissionProgress = missions_.weeklyMissionProgress;
+    save.monthlyMissionProgress = missions_.monthlyMissionProgress;
     save.missionsClaimed = MissionsClaimed();
     save.storyMissionsClaimed = StoryMissionsClaimed();
     save.dailyMissionsClaimed = DailyMissionsClaimed();

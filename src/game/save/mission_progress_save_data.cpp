@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/text.h"
+#include "game/save/normalise_steps.h"
 
 namespace Velmo::Save {
 
 void MissionProgressSaveData::EnsureDefaults() {
-    missionId = Engine::ToLowerInvariant(Engine::Trim(missionId));
+    Normalise::NormalizeIdInPlace(missionId);
     progress = std::max(progress, 0);
     if (claimed) completed = true;
 }

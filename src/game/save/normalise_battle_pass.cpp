@@ -21,12 +21,14 @@ void PlayerSaveData::MergeLevels(std::vector<std::int32_t>& target, const std::v
 namespace Normalise {
 
 void BattlePassSeasons(PlayerSaveData& save) {
+    for (BattlePassSeasonSaveData& entry : save.battlePassSeasons) entry.EnsureDefaults();
+    if (IsMergedById(save.battlePassSeasons, &BattlePassSeasonSaveData::seasonId)) return;
+
     // One entry per season: the most experience, either track's unlock, and every level claimed in any
     // duplicate, so a merge never takes back a reward.
     std::vector<BattlePassSeasonSaveData> merged;
     std::unordered_map<std::string, std::size_t> indexOf;
     for (BattlePassSeasonSaveData& entry : save.battlePassSeasons) {
-        entry.EnsureDefaults();
         const auto [found, added] = indexOf.try_emplace(CaseFoldKey(entry.seasonId), merged.size());
         if (added) {
             merged.push_back(entry.Clone());

@@ -12,6 +12,14 @@
 namespace Velmo::Save::Normalise {
 
 void HeroUpgrades(PlayerSaveData& save) {
+    if (IsMergedById(save.characterSkillUpgrades, &CharacterSkillUpgradeSaveData::characterId)) {
+        // Nothing to merge; the bonuses are still raised to 0, as a record built from them would be.
+        for (CharacterSkillUpgradeSaveData& entry : save.characterSkillUpgrades) {
+            RaiseTo(entry.dodgeBonus, 0);
+            RaiseTo(entry.counterAttackBonus, 0);
+        }
+        return;
+    }
     // One entry per hero, each bonus the largest bought under any duplicate.
     std::vector<CharacterSkillUpgradeSaveData> merged;
     std::unordered_map<std::string, std::size_t> indexOf;

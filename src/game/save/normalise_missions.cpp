@@ -43,8 +43,11 @@ void Missions(PlayerSaveData& save) {
     RaiseTo(save.missionLevelExperience, 0);
     RaiseTo(save.totalMissionExperienceEarned, std::int64_t{0});
     for (auto* list : {&save.storyMissionProgress, &save.dailyMissionProgress, &save.weeklyMissionProgress,
-                       &save.monthlyMissionProgress})
-        *list = PlayerSaveData::NormalizeMissionProgress(std::move(*list));
+                       &save.monthlyMissionProgress}) {
+        for (MissionProgressSaveData& entry : *list) entry.EnsureDefaults();
+        if (!IsMergedById(*list, &MissionProgressSaveData::missionId))
+            *list = PlayerSaveData::NormalizeMissionProgress(std::move(*list));
+    }
     for (std::int32_t* count : {&save.missionsClaimed, &save.storyMissionsClaimed, &save.dailyMissionsClaimed,
                                 &save.weeklyMissionsClaimed, &save.monthlyMissionsClaimed})
         RaiseTo(*count, 0);

@@ -49,6 +49,12 @@ void ClampTo(Int& value, Int low, Int high) {
 // The id form of the whole save: trimmed and lower-cased, so a blank id is the empty id.
 inline std::string NormalizeId(std::string_view text) { return Engine::ToLowerInvariant(Engine::Trim(text)); }
 
+// NormalizeId over the id itself, which is left untouched when it already has that form, as ids saved
+// before do.
+inline void NormalizeIdInPlace(std::string& id) {
+    if (!Engine::IsLowerTrimmedAscii(id)) id = NormalizeId(id);
+}
+
 // The key under which ids that are equal ignoring case meet.
 inline std::string CaseFoldKey(std::string_view id) { return Engine::ToUpperInvariant(id); }
 
@@ -58,6 +64,21 @@ void SortByOrdinal(List& list, Member member) {
     std::stable_sort(list.begin(), list.end(), [member](const auto& a, const auto& b) {
         return Engine::CompareOrdinal(a.*member, b.*member) < 0;
     });
+}
+
+// Whether merging the records by id and sorting them would leave the list as it is: every id non-empty,
+// in its normal ASCII form and greater than the one before, so that no two meet ignoring case. Lists the
+// game saved itself are such lists, and merging one would only cost time.
+template <typename List, typename Member>
+bool IsMergedById(const List& list, Member member) {
+    const std::string* previous = nullptr;
+    for (const auto& record : list) {
+        const std::string& id = record.*member;
+        if (id.empty() || !Engine::IsLowerTrimmedAscii(id) || (previous != nullptr && !(*previous < id)))
+            return false;
+        previous = &id;
+    }
+    return true;
 }
 
 }  // namespace Normalise

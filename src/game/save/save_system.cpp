@@ -1,6 +1,7 @@
 #include "game/save/save_system.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -33,6 +34,19 @@ const PlayerSaveData* HeldForSignedInPlayer() {
     const std::optional<PlayerSaveData>& current = Current();
     if (session == nullptr || !current || !BelongsTo(*current, *session)) return nullptr;
     return &*current;
+}
+
+// Stamps the document with the signed-in account, the created flag and the schema version and normalises
+// it; the session to save to, or nullptr when nobody is signed in and nothing was changed.
+CloudSession* StampForSession(PlayerSaveData& save) {
+    CloudSession* session = SignedInSession();
+    if (session == nullptr) return nullptr;
+    save.accountId = session->PlayerId();
+    save.playerName = session->Username();
+    save.accountCreated = true;
+    save.velmoBuildSchemaVersion = kSaveSchemaVersion;
+    save.EnsureDefaults();
+    return session;
 }
 
 // Play time as a number that compares: a corrupt NaN or negative time counts as none.
@@ -74,17 +88,17 @@ void SaveSystem::InstallCloudSave(const PlayerSaveData& save) {
 void SaveSystem::ClearSession() { Current().reset(); }
 
 bool SaveSystem::Save(PlayerSaveData& save) {
-    CloudSession* session = SignedInSession();
+    CloudSession* session = StampForSession(save);
     if (session == nullptr) return false;
-
-    save.accountId = session->PlayerId();
-    save.playerName = session->Username();
-    save.accountCreated = true;
-    save.velmoBuildSchemaVersion = kSaveSchemaVersion;
-    save.EnsureDefaults();
-
-    // Normalised just above: a plain copy is the normalised deep copy, without normalising twice.
+    // Normalised by the stamp: a plain copy is the normalised deep copy, without normalising twice.
     Current() = save;
+    return session->QueueSave(*Current());
+}
+
+bool SaveSystem::Save(PlayerSaveData&& save) {
+    CloudSession* session = StampForSession(save);
+    if (session == nullptr) return false;
+    Current() = std::move(save);
     return session->QueueSave(*Current());
 }
 

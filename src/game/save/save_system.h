@@ -37,6 +37,8 @@ public:
     // a copy and queues that copy for upload, answering the session's answer (false then means the cache
     // file on the device was not written; the document is still held and queued).
     static bool Save(PlayerSaveData& save);
+    // The same for a document the caller is done with, which is held without a copy.
+    static bool Save(PlayerSaveData&& save);
 
     // The first document of a new account, normalised; neither held nor queued. None for a blank user
     // name or player id.

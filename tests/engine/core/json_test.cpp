@@ -149,6 +149,62 @@ TEST(JsonRecord, WritesOnlyValidJson) {
                 std::string("\0\x01", 2));
 }
 
+TEST(JsonRecord, WritesEveryIntegerAndTextLengthExactly) {
+    // Small numbers and short texts take quicker roads than the rest; each road and its edges.
+    std::vector<std::int32_t> numbers = {0,
+                                         9,
+                                         10,
+                                         99,
+                                         100,
+                                         999,
+                                         1000,
+                                         1001,
+                                         -1,
+                                         -9,
+                                         -10,
+                                         -999,
+                                         -1000,
+                                         65536,
+                                         std::numeric_limits<std::int32_t>::max(),
+                                         std::numeric_limits<std::int32_t>::min()};
+    std::string expected;
+    for (const std::int32_t number : numbers) {
+        expected += (expected.empty() ? "" : ",") + std::to_string(number);
+        EXPECT_EQ(ToJson(One<std::int64_t>{number}), Document<std::int64_t>(std::to_string(number)));
+    }
+    EXPECT_EQ(ToJson(One<std::vector<std::int32_t>>{numbers}),
+              Document<std::vector<std::int32_t>>("[" + expected + "]"));
+
+    std::vector<std::string> texts;
+    for (std::size_t length = 0; length <= 70; ++length) {
+        std::string text;
+        for (std::size_t index = 0; index < length; ++index) text += static_cast<char>('a' + index % 26);
+        texts.push_back(text);
+    }
+    const std::string json = ToJson(One<std::vector<std::string>>{texts});
+    const auto back = FromJson<One<std::vector<std::string>>>(json);
+    ASSERT_TRUE(back.Ok()) << json;
+    EXPECT_EQ(back->value, texts);
+}
+
+// Written only: the document by reference.
+struct ItemView {
+    std::int32_t slot = 0;
+    const Item* item = nullptr;
+    static constexpr auto Fields() {
+        return RecordFields(Field("slot", &ItemView::slot), Field("item", &ItemView::item));
+    }
+};
+
+TEST(JsonRecord, APointerIsWrittenAsWhatItPointsToOrNull) {
+    const Item sword{.itemId = "sword", .quantity = 2, .type = ItemType::Weapon};
+    EXPECT_EQ(ToJson(ItemView{3, &sword}),
+              R"({"slot":3,"item":{"itemId":"sword","quantity":2,"type":"Weapon"}})");
+    EXPECT_EQ(ToJson(ItemView{3, nullptr}), R"({"slot":3,"item":null})");
+    // A size guess, too small or too large, changes nothing of the text.
+    EXPECT_EQ(ToJson(ItemView{3, &sword}, 1), ToJson(ItemView{3, &sword}, 1 << 20));
+}
+
 TEST(JsonRecord, FloatsAndDoublesSurviveARoundTripBitForBit) {
     std::mt19937_64 random(20240611);
     for (int i = 0; i < 20000; ++i) {

@@ -68,6 +68,21 @@ TEST(CaseMapping, InvalidBytesBecomeReplacementCharacters) {
     EXPECT_EQ(ToLowerInvariant(broken), SanitizeUtf8(broken));
 }
 
+TEST(CaseMapping, LowerTrimmedAsciiIsItsOwnNormalForm) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"", true},          {"mage", true},   {"season_001", true}, {"a b", true},
+        {"Mage", false},     {" mage", false}, {"mage\n", false},    {"caça", false},
+        {"\xC5\xBF", false}, {"z", true},      {"@[`{", true},       {"AZ", false},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(IsLowerTrimmedAscii(text), expected) << text;
+        // What it claims is exactly what the slow road would confirm.
+        if (expected) {
+            EXPECT_EQ(ToLowerInvariant(Trim(text)), text);
+        }
+    }
+}
+
 TEST(EqualsIgnoreCase, ComparesUpperCaseMappings) {
     struct Case {
         std::string a;

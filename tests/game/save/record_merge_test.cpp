@@ -104,6 +104,45 @@ TEST(MissionMerge, SortsByUtf16CodeUnits) {
     EXPECT_EQ(merged[3].missionId, "\xEF\xBF\xBD");
 }
 
+TEST(MissionMerge, ADocumentsListsComeOutAsTheMergeMakesThem) {
+    // Lists already merged are left as they are; these only look so, and must still be merged.
+    using Entries = std::vector<MissionProgressSaveData>;
+    const Entries cases[] = {
+        {{.missionId = "a", .progress = -3, .claimed = true}, {.missionId = "b", .progress = 2}},
+        {{.missionId = "a", .progress = 1}, {.missionId = "b"}, {.missionId = "B", .progress = 5}},
+        {{.missionId = "a", .progress = 4}, {.missionId = "a", .progress = 2, .claimed = true}},
+        {{.missionId = "b"}, {.missionId = "a"}},
+        {{.missionId = "a"}, {.missionId = "b "}, {.missionId = " b", .progress = 3}},
+        {{.missionId = "s", .progress = 1}, {.missionId = "Å¿", .progress = 8}},  // U+017F: S ignoring case
+        {{.missionId = ""}, {.missionId = "a"}},
+        {},
+    };
+    for (const Entries& entries : cases) {
+        PlayerSaveData save;
+        save.weeklyMissionProgress = entries;
+        save.EnsureDefaults();
+        EXPECT_EQ(save.weeklyMissionProgress, PlayerSaveData::NormalizeMissionProgress(entries))
+            << entries.size() << " entries, first " << (entries.empty() ? "" : entries.front().missionId);
+    }
+}
+
+TEST(SeasonMerge, SeasonsThatOnlyLookMergedAreMergedAndSorted) {
+    PlayerSaveData save;
+    save.battlePassSeasons = {{.seasonId = "season_002", .basicClaimedLevels = {3, 1}},
+                              {.seasonId = "season_001", .totalXp = -5},
+                              {.seasonId = "season_002", .totalXp = 7}};
+    save.characterSkillUpgrades = {CharacterSkillUpgradeSaveData("archer", -2, 1)};
+    save.characterSkillUpgrades[0].dodgeBonus = -2;
+    save.EnsureDefaults();
+    ASSERT_EQ(save.battlePassSeasons.size(), 2u);
+    EXPECT_EQ(save.battlePassSeasons[0].seasonId, "season_001");
+    EXPECT_EQ(save.battlePassSeasons[0].totalXp, 0);
+    EXPECT_EQ(save.battlePassSeasons[1].totalXp, 7);
+    EXPECT_EQ(save.battlePassSeasons[1].basicClaimedLevels, (Levels{1, 3}));
+    // A single, sorted hero still has its bonuses raised to 0.
+    EXPECT_EQ(save.characterSkillUpgrades[0].dodgeBonus, 0);
+}
+
 TEST(MissionClone, NormalisesTheSourceFirst) {
     MissionProgressSaveData source{.missionId = " Kill_10 ", .progress = -1, .claimed = true};
     const MissionProgressSaveData clone = source.Clone();
