@@ -14,6 +14,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
+#include "engine/core/text.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/sprite_renderer.h"
@@ -151,8 +152,12 @@ void GameWorld::Assemble(AppHost& host) {
     });
 
     // The session first: everything after it may look for it while waking.
+    // The manifest address: the command line's, else the settings file's; a stored preference, which the
+    // client reads itself, goes before both. With none of them the game runs its own server.
     std::optional<Cloud::VelmoCloudSettings> cloud;
+    if (const auto* file = p.content.Single<Cloud::VelmoCloudSettings>()) cloud = *file;
     std::string manifest = p.settings.manifestUrl;
+    if (manifest.empty() && cloud) manifest = Engine::Trim(cloud->endpointManifestUrl);
     if (manifest.empty() && !p.preferences->HasKey(Cloud::kManifestPref) && !p.server) {
         auto started = Server::LocalServer::Start({.dataDirectory = p.dataFolder / kServerFolder});
         if (started) {
@@ -164,7 +169,7 @@ void GameWorld::Assemble(AppHost& host) {
     }
     if (p.server && manifest.empty()) manifest = p.server->ManifestUrl();
     if (!manifest.empty()) {
-        cloud.emplace();
+        if (!cloud) cloud.emplace();
         cloud->endpointManifestUrl = manifest;
     }
     Cloud::CreateCloudSessionObject(

@@ -1,5 +1,6 @@
 #include "app/content/game_definition_kinds.h"
 
+#include "game/cloud/cloud_settings.h"
 #include "game/definitions/battle_pass_definition.h"
 #include "game/definitions/character_class_data.h"
 #include "game/definitions/enemy_data.h"
@@ -31,6 +32,8 @@ DefinitionKinds GameDefinitionKinds() {
     kinds.Folder<RPG::LootTableData>("loot table", "loot_tables", nullptr, RPG::CheckLootTable);
     kinds.File("rift catalogue", "rift_catalog.json", Rifts::CheckRiftCatalog);
     kinds.File("rift balance", "rift_balance.json", RPG::CheckRiftBalance);
+    // Optional: without the file the session client runs on its defaults.
+    kinds.File("cloud settings", "cloud_settings.json", Cloud::CheckCloudSettings);
     return kinds;
 }
 
