@@ -71,7 +71,7 @@ struct JsonIssue {
 
 namespace JsonDetail {
 
-// Appends compact JSON to a string; keeps the commas and colons itself. The text grows in a buffer that
+// Writes compact JSON; keeps the commas and colons itself. The text grows in a buffer that
 // is written through a cursor, so the numbers and keys that make up most of a large save cost a few stores
 // each rather than a string append apiece.
 class Writer {
@@ -120,17 +120,17 @@ private:
     static char* Copy(char* at, std::string_view text) {
         const char* from = text.data();
         const std::size_t count = text.size();
-        if (count >= 16 && count <= 32) {
-            Move<16>(at, from);
-            Move<16>(at + count - 16, from + count - 16);
-        } else if (count >= 8 && count < 16) {
-            Move<8>(at, from);
-            Move<8>(at + count - 8, from + count - 8);
-        } else if (count >= 4 && count < 8) {
+        if (count < 4) {
+            for (std::size_t index = 0; index < count; ++index) at[index] = from[index];
+        } else if (count < 8) {
             Move<4>(at, from);
             Move<4>(at + count - 4, from + count - 4);
-        } else if (count < 4) {
-            for (std::size_t index = 0; index < count; ++index) at[index] = from[index];
+        } else if (count < 16) {
+            Move<8>(at, from);
+            Move<8>(at + count - 8, from + count - 8);
+        } else if (count <= 32) {
+            Move<16>(at, from);
+            Move<16>(at + count - 16, from + count - 16);
         } else {
             std::memcpy(at, from, count);
         }
