@@ -188,7 +188,8 @@ void StartScreen::CreateProfileSelector() {
 }
 
 void StartScreen::PickProfile(const std::string& username) {
-    if (!bound_ || busy_) return;
+    // A tap always fills the fields; only the sign-in it may start waits for one that is under way.
+    if (!bound_) return;
     Engine::TextField* user = usernameField_.Get();
     Engine::TextField* password = passwordField_.Get();
     if (user == nullptr || password == nullptr) return;

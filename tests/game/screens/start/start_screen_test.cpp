@@ -193,6 +193,14 @@ TEST_F(StartScreenTest, ARememberedProfileWithAStoredPasswordSignsInWithOneTap) 
     EXPECT_EQ(Requests("/api/auth/login"), 1);
     EXPECT_EQ(password.Text(), "segredo-1");
     EXPECT_EQ(password.DisplayText().find("segredo"), std::string::npos);
+    // Another profile while the sign-in runs: its name goes in, and no second sign-in starts.
+    {
+        Engine::Scene::Dispatch dispatch(*scene);
+        Screens::Testing::ClickOn(panel, *buttons[1]);
+    }
+    Run(0.1);
+    EXPECT_EQ(Get<Engine::TextField>("auth-username").Text(), "Bruno");
+    EXPECT_EQ(Requests("/api/auth/login"), 1);
     http.Reply(http.Sent().back().id, Reply(401, R"({"message":"bad"})"));
     Run(0.1);
     EXPECT_EQ(password.Text(), "");
