@@ -389,7 +389,8 @@ std::string ShellPanel(const json::object& dump) {
 // and in the shell's panels, each answered as the shell's table has it.
 TEST(PlayScripts, TheBackKeyOnEachScreen) {
     Testing::TempFolder folder;
-    const GameRun run = PlayGame("back_key.play", folder);
+    // Names, texts and sprites, never window pixels: the scripts play at any size.
+    const GameRun run = PlayGame("back_key.play", folder, "--size 1280x720");
     ExpectClean(run, "back_key.play");
     const auto dumps = AnswersWith(run, "elements");
     ASSERT_EQ(dumps.size(), 8u);
@@ -411,7 +412,7 @@ TEST(PlayScripts, TheBackKeyOnEachScreen) {
 
 TEST(PlayScripts, ARunAbandonedOnTheCombatScreenIsReportedInTheLobby) {
     Testing::TempFolder folder;
-    const GameRun run = PlayGame("abandon.play", folder);
+    const GameRun run = PlayGame("abandon.play", folder, "--size 2400x1080");
     ExpectClean(run, "abandon.play");
     const auto dumps = AnswersWith(run, "elements");
     ASSERT_EQ(dumps.size(), 2u);
