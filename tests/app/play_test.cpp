@@ -263,10 +263,12 @@ TEST(PlayScripts, AFirstSessionEndsInDefeatAndIsThereOnTheNextSignIn) {
     EXPECT_EQ(save.at("runsFinished").to_number<int>(), 1);
     EXPECT_GT(save.at("enemiesDefeated").to_number<int>(), 0);
     EXPECT_GT(save.at("gold").to_number<int>(), 0);
+    EXPECT_GT(save.at("playerLevel").to_number<int>(), 1);
+    EXPECT_FALSE(save.at("inventory").as_array().empty());  // the run's loot
     for (const char* shot : {"start-hero.png", "lobby.png", "combat.png", "report.png"}) {
         EXPECT_EQ(PngSize(folder / shot), std::pair(1600u, 900u)) << shot;
     }
-    // The account's save and the device's cache of it are in the data folder.
+    // The device's cache of the account's save, and the local server's database, are in the data folder.
     const std::string cache = "velmo_012_" + std::string(save.at("accountId").as_string()) + ".json";
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / cache)) << cache;
     EXPECT_TRUE(std::filesystem::exists(folder / "data/server/server.db"));
