@@ -388,7 +388,7 @@ std::string ShellPanel(const json::object& dump) {
 }
 
 // Escape on the start screen, the hero selection, the lobby (bare and with a page open) and in the rift,
-// and in the shell's panels, each answered as the shell's table has it.
+// and in the shell's panels: what the shell does with the key on each.
 TEST(PlayScripts, TheBackKeyOnEachScreen) {
     Testing::TempFolder folder;
     // Names, texts and sprites, never window pixels: the scripts play at any size.
