@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/drive/driver.h"
 #include "app/drive/key_names.h"
+#include "app/frame_clock.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/scene/transform.h"
@@ -92,6 +94,40 @@ TEST(FindTarget, SpritesAreFoundThroughTheCamera) {
     EXPECT_FALSE(screen.Find("sprite:prop"));
     hero.SetActive(false);
     EXPECT_FALSE(screen.Find("sprite:hero"));
+}
+
+// A screen over the world fills the window with its document; a click on a sprite lands on that bare
+// root, where the screen takes it as a press on the world, but not on anything the document draws over it.
+TEST(FindTarget, SpriteClicksPassThroughABareDocumentOnly) {
+    Screen screen;
+    Engine::Scene& scene = screen.host.GameScene();
+    scene.CreateObject("camera").AddComponent<Engine::Camera>()->orthographicSize = 5.0f;
+    auto& hero = scene.CreateObject("hero");
+    hero.AddComponent<Engine::Transform>();
+    hero.AddComponent<Engine::SpriteRenderer>("art/hero.svg");
+    VirtualFrameClock clock([] { return false; });
+    Driver driver(screen.host, clock);
+    const auto click = [&driver] { return driver.Execute({"click", "sprite:hero"}); };
+
+    EXPECT_TRUE(click().IsOk());  // an empty panel takes nothing
+    auto& document = screen.Root().Add(std::make_unique<Engine::Element>()).FlexGrow(1);
+    int pressesOnTheWorld = 0;
+    document.On(Engine::EventType::PointerDown, [&](Engine::Event& event) {
+        if (event.target == &document) ++pressesOnTheWorld;
+    });
+    EXPECT_TRUE(click().IsOk());
+    EXPECT_EQ(pressesOnTheWorld, 1);
+
+    // The window's centre is (800, 450) in the panel's units.
+    auto& box =
+        document.Add(std::make_unique<Engine::Element>()).Absolute().Left(700).Top(400).Size(200, 100);
+    const Answer covered = click();
+    ASSERT_FALSE(covered.IsOk());
+    EXPECT_NE(covered.ToJson().find("covered"), std::string::npos);
+    EXPECT_EQ(pressesOnTheWorld, 1);
+    box.Left(0);
+    EXPECT_TRUE(click().IsOk());
+    EXPECT_EQ(pressesOnTheWorld, 2);
 }
 
 TEST(ParseKeyName, NamesCharactersAndModifiers) {

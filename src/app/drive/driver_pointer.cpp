@@ -26,6 +26,16 @@ Engine::Panel* PanelAt(Engine::PanelStack& panels, Engine::Vector2 point) {
     return nullptr;
 }
 
+// A press at the point reaches the world behind the panels when no panel takes it, or when the
+// topmost one takes it only on the bare root of a document: a screen over the world fills the window
+// with its document and reads presses on that root as presses on the world.
+bool ReachesTheWorld(Engine::PanelStack& panels, Engine::Vector2 point) {
+    Engine::Panel* panel = PanelAt(panels, point);
+    if (!panel) return true;
+    const Engine::Element* hit = panel->Pick(panel->WindowToPanel(point.x, point.y));
+    return hit == &panel->Root() || (hit && hit->Parent() == &panel->Root());
+}
+
 void ScrollIntoView(Engine::Element& element) {
     // Innermost first, so each outer view then brings the inner one, already scrolled, into sight.
     for (Engine::Element* level = element.Parent(); level; level = level->Parent()) {
@@ -65,7 +75,8 @@ Engine::Result<Engine::Vector2> Driver::PressPoint(const Target& target) {
     if (found->object) {
         if (!InsideWindow(found->centre, host_.WindowSize()))
             return Engine::Fail("the sprite is outside the window");
-        if (PanelAt(host_.Panels(), found->centre)) return Engine::Fail("the sprite is covered by a panel");
+        if (!ReachesTheWorld(host_.Panels(), found->centre))
+            return Engine::Fail("the sprite is covered by a panel");
         return found->centre;
     }
     Engine::Element& element = *found->displayed.element;

@@ -3,6 +3,26 @@
 #include <algorithm>
 
 namespace Velmo::Engine {
+namespace {
+
+bool Displayed(const Element& element) {
+    const ComputedStyle& style = element.Style();
+    return style.display != Display::None && style.visibility != Visibility::Hidden;
+}
+
+// Whether anything of the panel is on screen: a shown element in its content or on its top layer.
+bool ShowsSomething(Panel& panel) {
+    panel.UpdateLayout();
+    for (const Element* layer : {&panel.Root(), &panel.TopLayer()}) {
+        if (!Displayed(*layer)) continue;
+        for (const auto& child : layer->Children()) {
+            if (Displayed(*child)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 void PanelStack::Add(Panel& panel) {
     Remove(panel);
@@ -77,10 +97,14 @@ void PanelStack::Wheel(float dx, float dy) {
 }
 
 Panel* PanelStack::KeyPanel() {
-    if (Panel* last = keys_.Get()) return last;
+    // A panel whose screen has gone (its document hidden) keeps no keys, or they would reach no one.
+    if (Panel* last = keys_.Get(); last && ShowsSomething(*last)) return last;
     const std::vector<Panel*> order = InDrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if ((*it)->Focused()) return *it;
+        if ((*it)->Focused() && ShowsSomething(**it)) return *it;
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (ShowsSomething(**it)) return *it;
     }
     return order.empty() ? nullptr : order.back();
 }

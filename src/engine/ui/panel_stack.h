@@ -3,7 +3,8 @@
 // The panels of one window in their sorting order: drawn from the lowest up, offered the pointer from the
 // highest down. The pointer goes to the highest panel with something under it that takes the pointer
 // (empty parts of a panel let it through), and stays with the panel it was pressed in until the release.
-// Keys go to the panel last pressed in, else the highest panel holding a focus, else the highest.
+// Keys go to the panel last pressed in, else the highest panel holding a focus, else the highest; in each
+// case only to a panel that shows something, while one does.
 // Panels are not owned; one that ends is dropped by itself.
 
 #include <string_view>

@@ -22,15 +22,17 @@ namespace Look = ShellLook;
 constexpr float kPanelPaddingY = 18.0f;
 constexpr float kPanelBorderTop = 2.0f;
 
-// A volume slider under its caption; every move writes the preference at once.
-void AddVolume(Element& panel, std::string caption, float value, void (*write)(float)) {
+// A volume slider under its caption; every move writes the preference at once. The slider is named
+// after its preference, so that a script can reach it whatever the window's size.
+void AddVolume(Element& panel, std::string name, std::string caption, float value, void (*write)(float)) {
     auto& row = panel.Emplace<Element>().MarginTop(8).MarginBottom(12);
     row.Add(std::make_unique<Engine::Label>(std::move(caption)))
         .FontFamily(Look::TextFont)
         .FontSize(14)
         .TextColor(Engine::Color::White())
         .MarginBottom(6);
-    auto& slider = row.Add(std::make_unique<Engine::Slider>(0.0f, 1.0f, value)).Height(24);
+    auto& slider =
+        row.Add(std::make_unique<Engine::Slider>(0.0f, 1.0f, value)).Name(std::move(name)).Height(24);
     slider.OnValueChanged([write](float changed) { write(changed); });
 }
 
@@ -113,10 +115,11 @@ void VelmoMobileExperience::BuildOverlay() {
 
 void VelmoMobileExperience::FillSettings(Element& panel) {
     panel.Add(Look::Title("CONFIGURAÇÕES"));
-    AddVolume(panel, "Volume geral", Save::VelmoAudioPreferences::Master(),
+    AddVolume(panel, "volume-master", "Volume geral", Save::VelmoAudioPreferences::Master(),
               &Save::VelmoAudioPreferences::SetMaster);
-    AddVolume(panel, "Música", Save::VelmoAudioPreferences::Music(), &Save::VelmoAudioPreferences::SetMusic);
-    AddVolume(panel, "Efeitos sonoros", Save::VelmoAudioPreferences::Effects(),
+    AddVolume(panel, "volume-music", "Música", Save::VelmoAudioPreferences::Music(),
+              &Save::VelmoAudioPreferences::SetMusic);
+    AddVolume(panel, "volume-effects", "Efeitos sonoros", Save::VelmoAudioPreferences::Effects(),
               &Save::VelmoAudioPreferences::SetEffects);
     panel.Add(Look::NoteText(
         "No Android, o Velmo solicita permissão do sistema para enviar lembretes a cada hora fora do jogo. "

@@ -30,7 +30,9 @@ void VelmoMobileExperience::OnEnable() {
 
 void VelmoMobileExperience::Update() {
     const double now = Time().RealtimeSinceStart();
-    if (now >= nextAttach_) {
+    // The back key is heard through the attached document's panel, so a screen on a panel of its own must
+    // not wait for the next check to have it.
+    if (now >= nextAttach_ || CurrentRoot() != attachedScreen_.Get()) {
         nextAttach_ = now + kAttachInterval;
         AttachCheck();
     }
@@ -74,26 +76,29 @@ GameFlowController* VelmoMobileExperience::Flow() {
     return flow_.Get();
 }
 
-Screens::ScreenDocument* VelmoMobileExperience::CurrentDocument() {
+Engine::GameObject* VelmoMobileExperience::CurrentRoot() {
     auto* flow = Flow();
     if (flow == nullptr) return nullptr;
-    Engine::GameObject* root = nullptr;
     for (auto* candidate :
          {flow->RiftRoot(), flow->LobbyRoot(), flow->CharacterSelectRoot(), flow->StartScreenRoot()}) {
-        if (ActiveRoot(candidate)) {
-            root = candidate;
-            break;
-        }
+        if (ActiveRoot(candidate)) return candidate;
     }
+    return nullptr;
+}
+
+Screens::ScreenDocument* VelmoMobileExperience::CurrentDocument() {
+    Engine::GameObject* root = CurrentRoot();
     return root != nullptr ? root->GetComponentInChildren<Screens::ScreenDocument>(true) : nullptr;
 }
 
 void VelmoMobileExperience::AttachCheck() {
+    Engine::GameObject* screen = CurrentRoot();
     auto* document = CurrentDocument();
     auto* component = dynamic_cast<Engine::Component*>(document);
     if (component == nullptr || !component->ActiveAndEnabled()) return;
     Engine::Element* root = document->DocumentRoot();
     if (root == nullptr) return;
+    attachedScreen_ = {screen, screen->Token()};
 
     if (activeDocument_.Get() == component && attachedRoot_.Get() == root) {
         auto* toolbar = toolbar_.Get();

@@ -57,6 +57,8 @@ protected:
 
 private:
     GameFlowController* Flow();
+    // The screen root on show: the first active of rift, lobby, hero selection and start screen.
+    Engine::GameObject* CurrentRoot();
     Screens::ScreenDocument* CurrentDocument();
     void AttachCheck();
     void Detach();
@@ -75,6 +77,8 @@ private:
 
     Engine::Weak<GameFlowController> flow_;
     Engine::Weak<Engine::Component> activeDocument_;
+    // The screen root the toolbar was last put on, so that a new screen gets it on its first frame.
+    Engine::Weak<Engine::GameObject> attachedScreen_;
     Engine::Weak<Engine::Element> attachedRoot_;
     Engine::Weak<Engine::Element> toolbar_;
     Engine::Weak<Engine::Element> overlay_;

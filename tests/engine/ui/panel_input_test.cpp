@@ -294,5 +294,34 @@ TEST(PanelStack, HigherPanelsTakeThePointerWhereTheyHaveSomething) {
     EXPECT_EQ(stack.InDrawOrder().size(), 2u);  // an ended panel drops out
 }
 
+// Screens that come and go keep their panels; keys follow what is on screen, not a panel left empty.
+TEST(PanelStack, KeysGoToAPanelThatShowsSomething) {
+    Panel screen;
+    Panel run;
+    run.SetSortingOrder(10);
+    PanelStack stack;
+    stack.Add(screen);
+    stack.Add(run);
+    screen.Root().Add(std::make_unique<Element>()).Size(200, 200);  // the lobby
+    Element& arena = run.Root().Add(std::make_unique<Element>()).Hide();
+    Button& leave = arena.Add(std::make_unique<Button>("Sair")).Size(50, 50);
+    int lobbyKeys = 0;
+    int runKeys = 0;
+    screen.Root().On(EventType::KeyDown, [&](Event&) { ++lobbyKeys; });
+    run.Root().On(EventType::KeyDown, [&](Event&) { ++runKeys; });
+
+    stack.KeyDown(Key::Escape);  // the higher panel shows nothing yet
+    EXPECT_EQ(lobbyKeys, 1);
+    arena.Show();
+    stack.KeyDown(Key::Escape);  // now it is the highest showing something
+    leave.OnClick([&] { arena.Hide(); });
+    stack.PointerMove(20, 20);
+    stack.PointerDown(20, 20);
+    stack.PointerUp(20, 20);
+    stack.KeyDown(Key::Escape);  // pressed in last, but its screen has gone
+    EXPECT_EQ(runKeys, 1);
+    EXPECT_EQ(lobbyKeys, 2);
+}
+
 }  // namespace
 }  // namespace Velmo::Engine

@@ -70,6 +70,18 @@ TEST_F(MobileShellTest, TheBackKeyOnEachScreen) {
     }
 }
 
+// The lobby and the run have panels of their own, which take the keys as soon as they show.
+TEST_F(MobileShellTest, AScreenOnItsOwnPanelHearsTheBackKeyFromItsFirstFrame) {
+    Engine::Panel lobbyPanel;
+    lobby->UsePanel(lobbyPanel);
+    flowController->ShowLobby();
+    Frames(1.0 / 60.0);
+    lobbyPanel.KeyDown(Engine::Key::Escape);
+    Frames(1.0 / 60.0);
+    EXPECT_EQ(shell->OpenPanel(), Panel::Exit);
+    EXPECT_EQ(ToolbarParent(), lobby->DocumentRoot());
+}
+
 TEST_F(MobileShellTest, TheSettingsPanelOffersTheAbandonOnlyInTheRift) {
     const std::vector<std::string> lobbyButtons{"FECHAR", "SAIR DO JOGO"};
     const std::vector<std::string> riftButtons{"FECHAR", kAbandon, "SAIR DO JOGO"};

@@ -28,7 +28,9 @@ namespace Velmo::Core::Testing {
 // counts what reaches it.
 class FakeScreen : public Engine::Component, public Screens::ScreenDocument {
 public:
-    explicit FakeScreen(Engine::Panel& panel) : panel_(panel) {}
+    explicit FakeScreen(Engine::Panel& panel) : panel_(&panel) {}
+    // Where the document goes at the next enabling.
+    void UsePanel(Engine::Panel& panel) { panel_ = &panel; }
 
     Engine::Element* DocumentRoot() const override { return document_.Get(); }
 
@@ -42,7 +44,7 @@ public:
 protected:
     void OnEnable() override {
         ++enables;
-        auto& document = panel_.Root().Emplace<Engine::Element>().Name(Object().Name()).FlexGrow(1);
+        auto& document = panel_->Root().Emplace<Engine::Element>().Name(Object().Name()).FlexGrow(1);
         document.AlignItems(Engine::Align::Center).JustifyContent(Engine::Justify::Center);
         button = &document.Add(std::make_unique<Engine::Button>("CONFIRMAR")).Size(400, 300);
         button->OnClick([this] { ++buttonClicks; });
@@ -57,7 +59,7 @@ protected:
     }
 
 private:
-    Engine::Panel& panel_;
+    Engine::Panel* panel_;
     Engine::Weak<Engine::Element> document_;
 };
 
