@@ -125,6 +125,9 @@ Engine::Routine RiftCombatAnnouncements::AnimateTurnBanner(std::string message, 
         banner->TextColor(playerTurn ? Color{0.36f, 0.86f, 0.52f, 1.0f} : Color{0.95f, 0.28f, 0.30f, 1.0f});
         banner->Text(message).Show();
     }
+    // The banner says whose turn it is while it plays; the phase label, which says the same, makes way
+    // and keeps its place.
+    if (Label* phase = ui_.Elements().phaseLabel.Get()) phase->Visible(false);
     float elapsed = 0.0f;
     while (elapsed < kBannerSeconds) {
         if (Label* banner = ui_.Elements().turnBannerLabel.Get()) {
@@ -134,6 +137,7 @@ Engine::Routine RiftCombatAnnouncements::AnimateTurnBanner(std::string message, 
         elapsed += ui_.VisualDeltaSeconds();
     }
     if (Label* banner = ui_.Elements().turnBannerLabel.Get()) banner->Hide();
+    if (Label* phase = ui_.Elements().phaseLabel.Get()) phase->Visible(true);
     turnBannerRoutine_ = {};
 }
 
@@ -219,6 +223,7 @@ void RiftCombatAnnouncements::Stop() {
     ClearPulse(ui_.Elements().playerPanel.Get());
     ClearPulse(ui_.Elements().enemyPanel.Get());
     if (Element* toast = ui_.Elements().rewardToast.Get()) toast->Hide();
+    if (Label* phase = ui_.Elements().phaseLabel.Get()) phase->Visible(true);
 }
 
 }  // namespace Velmo::UI

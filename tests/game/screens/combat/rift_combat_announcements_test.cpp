@@ -100,6 +100,26 @@ TEST_F(AnnouncementsTest, ASecondTurnBannerRestartsTheFade) {
     EXPECT_FALSE(Shown("turn-banner"));
 }
 
+TEST_F(AnnouncementsTest, WhileTheBannerPlaysThePhaseLabelMakesWay) {
+    Screen();
+    const auto phaseVisible = [&] {
+        panel.UpdateLayout();
+        return Named("phase-label").Style().visibility == Engine::Visibility::Visible;
+    };
+    ASSERT_TRUE(phaseVisible());
+    ui->ShowTurnBanner("SEU TURNO", true);
+    Frames(0.3);
+    EXPECT_FALSE(phaseVisible()) << "one label says whose turn it is";
+    Frames(0.6);
+    EXPECT_FALSE(Shown("turn-banner"));
+    EXPECT_TRUE(phaseVisible());
+
+    ui->ShowTurnBanner("TURNO DO INIMIGO", false);
+    Frames(0.3);
+    ui->SetVisible(false);
+    EXPECT_TRUE(phaseVisible()) << "a banner cut short gives the label back";
+}
+
 TEST_F(AnnouncementsTest, AToastFadesInHoldsAndHides) {
     Screen();
     ui->ShowRewardToast("+1 POÇÃO DE VIDA", "RECOMPENSA DE ABATE");
