@@ -18,6 +18,9 @@ using Engine::Label;
 namespace {
 
 constexpr float kBannerSeconds = 0.85f;
+// A popup's top starts this far above its point and rises this much more.
+constexpr float kPopupLift = 38.0f;
+constexpr float kPopupRise = 72.0f;
 constexpr float kToastSeconds = 1.65f;
 
 // Fades in over the first part of t (0..1), holds, and fades out after `outFrom`.
@@ -51,7 +54,7 @@ void RiftCombatAnnouncements::ShowDamagePopup(bool targetPlayer, std::int32_t am
                                       : Color{1.0f, 0.90f, 0.86f, 1.0f};
     const char* kind = isHeal ? "damage-heal" : isCritical ? "damage-critical" : "damage-normal";
     const Engine::Vector2 at = GetPopupPosition(targetPlayer);
-    const float startTop = at.y - 38.0f;
+    const float startTop = at.y - kPopupLift;
     auto& popup = layer->Add(std::make_unique<Label>(DamageText(amount, isHeal, specialText)))
                       .Picking(Engine::PickingMode::Ignore)
                       .Class("damage-popup")
@@ -90,6 +93,12 @@ Engine::Vector2 RiftCombatAnnouncements::GetPopupPosition(bool targetPlayer) {
     const float vx = screen.x / w;
     const float vy = 1.0f - screen.y / h;
     if (depth < 0.0f || vx < -0.2f || vx > 1.2f || vy < -0.2f || vy > 1.2f) return fallback;
+    // A fighter's picture may reach up to the HUD, with empty sky at its top; its popups rise within the
+    // fight all the same, never over the HUD's figures.
+    if (const Element* area = root->Q("rift-combat-area")) {
+        const float floor = area->WorldBound().y - root->WorldBound().y + kPopupLift + kPopupRise;
+        return {screen.x, std::max(screen.y, floor)};
+    }
     return screen;
 }
 
@@ -101,7 +110,7 @@ Engine::Routine RiftCombatAnnouncements::AnimateDamagePopup(Engine::Weak<Element
         if (label == nullptr || label->Parent() == nullptr) co_return;
         const float a = std::clamp(elapsed / duration, 0.0f, 1.0f);
         const float rest = 1.0f - a;
-        label->Top(startTop - 72.0f * (1.0f - rest * rest * rest));
+        label->Top(startTop - kPopupRise * (1.0f - rest * rest * rest));
         label->Opacity(a <= 0.55f ? 1.0f : 1.0f - (a - 0.55f) / 0.45f);
         co_await Engine::WaitFrames(1);
         elapsed += ui_.VisualDeltaSeconds();
