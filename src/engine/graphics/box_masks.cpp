@@ -1,5 +1,6 @@
 #include "engine/graphics/box_masks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -102,8 +103,31 @@ RgbaImage RasteriseBorderRing(std::int32_t width, std::int32_t height, CornerRad
     cairo_t* cr = context.Get();
 
     if (side) {
-        // Each side's share lies between the split lines of its two corners.
+        // Each side's share lies between the split lines of its two corners. Where one side is much wider
+        // than its neighbours those lines are steep and meet beyond the opposite side, so the share is also
+        // kept to its own half of the box, cut midway between the corner regions of the two sides.
         const double reach = 4.0 * (w + h);
+        const double topReach = std::max({top, double{radii.topLeft}, double{radii.topRight}});
+        const double bottomReach = std::max({bottom, double{radii.bottomLeft}, double{radii.bottomRight}});
+        const double leftReach = std::max({left, double{radii.topLeft}, double{radii.bottomLeft}});
+        const double rightReach = std::max({right, double{radii.topRight}, double{radii.bottomRight}});
+        const double splitY = (topReach + h - bottomReach) / 2.0;
+        const double splitX = (leftReach + w - rightReach) / 2.0;
+        switch (*side) {
+            case BoxSide::Top:
+                cairo_rectangle(cr, 0.0, 0.0, w, splitY);
+                break;
+            case BoxSide::Right:
+                cairo_rectangle(cr, splitX, 0.0, w - splitX, h);
+                break;
+            case BoxSide::Bottom:
+                cairo_rectangle(cr, 0.0, splitY, w, h - splitY);
+                break;
+            case BoxSide::Left:
+                cairo_rectangle(cr, 0.0, 0.0, splitX, h);
+                break;
+        }
+        cairo_clip(cr);
         switch (*side) {
             case BoxSide::Top:
                 ClipToHalfPlane(cr, 0, 0, left, top, w / 2, 0, reach);

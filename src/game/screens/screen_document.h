@@ -10,6 +10,15 @@ class Element;
 
 namespace Velmo::Screens {
 
+// Where the shell's toolbar stands on every document, in reference units: at the bottom right corner,
+// its bottom edge kToolbarBottom above the document's and its right edge kToolbarRight in from the side,
+// kToolbarHeight high and at most kToolbarWidth wide. A screen keeps that corner free of anything a
+// player reads or clicks.
+inline constexpr float kToolbarRight = 14.0f;
+inline constexpr float kToolbarBottom = 86.0f;
+inline constexpr float kToolbarHeight = 48.0f;
+inline constexpr float kToolbarWidth = 230.0f;
+
 class ScreenDocument {
 public:
     virtual ~ScreenDocument() = default;

@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_element.h"
 #include "game/save/velmo_audio_preferences.h"
+#include "game/screens/screen_document.h"
 #include "game/shell/game_flow_controller.h"
 #include "game/shell/shell_look.h"
 #include "game/shell/velmo_mobile_experience.h"
@@ -50,9 +51,9 @@ void VelmoMobileExperience::CreateToolbar() {
     auto& toolbar = root->Emplace<Element>()
                         .Name("velmo-v23-navigation")
                         .Absolute()
-                        .Right(14)
-                        .Bottom(86)
-                        .Height(48)
+                        .Right(Screens::kToolbarRight)
+                        .Bottom(Screens::kToolbarBottom)
+                        .Height(Screens::kToolbarHeight)
                         .Row()
                         .AlignItems(Engine::Align::Center)
                         .Picking(Engine::PickingMode::Ignore);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/graphics/box_masks.h"
 #include "engine/graphics/image_decoder.h"
 #include "engine/graphics/renderer_choice.h"
 #include "graphics_test_support.h"
@@ -79,6 +80,60 @@ TEST_P(CanvasBorders, EachSideTakesItsOwnColour) {
 INSTANTIATE_TEST_SUITE_P(SquareAndRounded, CanvasBorders,
                          testing::Values(BorderCase{"square", 0.0f}, BorderCase{"rounded", 12.0f}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// One side three times as wide as the others, in a colour of its own: the steep split lines of its
+// corners meet beyond the far side, yet that side keeps its own colour along its whole length.
+struct WideSideCase {
+    const char* name;
+    BoxSide side;
+    Rect box;
+    float radius;
+};
+
+class CanvasWideSide : public testing::TestWithParam<WideSideCase> {};
+
+TEST_P(CanvasWideSide, StaysOnItsOwnEdge) {
+    const WideSideCase& c = GetParam();
+    auto canvas = MakeCanvas(160, 160);
+    canvas->Clear(kBackground);
+    const Color violet = Color::FromRgba8(160, 90, 240);
+    const Color gold = Color::FromRgba8(220, 170, 80);
+    BoxBorder border = BoxBorder::All(1.0f, gold);
+    BorderEdge* edges[] = {&border.top, &border.right, &border.bottom, &border.left};
+    *edges[static_cast<int>(c.side)] = {3.0f, violet};
+    canvas->DrawBorder(c.box, CornerRadii::All(c.radius), border);
+    const RgbaImage image = Shot(*canvas);
+
+    const int x0 = static_cast<int>(c.box.x);
+    const int y0 = static_cast<int>(c.box.y);
+    const int x1 = x0 + static_cast<int>(c.box.width) - 1;
+    const int y1 = y0 + static_cast<int>(c.box.height) - 1;
+    const int midX = (x0 + x1) / 2;
+    const int midY = (y0 + y1) / 2;
+    const RgbaPixel violetPixel{160, 90, 240, 255};
+    const RgbaPixel goldPixel{220, 170, 80, 255};
+    const struct {
+        int x, y;
+        BoxSide side;
+    } middles[] = {{midX, y0, BoxSide::Top},
+                   {x1, midY, BoxSide::Right},
+                   {midX, y1, BoxSide::Bottom},
+                   {x0, midY, BoxSide::Left}};
+    for (const auto& middle : middles) {
+        const RgbaPixel expected = middle.side == c.side ? violetPixel : goldPixel;
+        EXPECT_EQ(image.At(middle.x, middle.y), expected)
+            << "middle of side " << static_cast<int>(middle.side);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, CanvasWideSide,
+    testing::Values(WideSideCase{"TopOfAWideCard", BoxSide::Top, {10, 40, 140, 60}, 12.0f},
+                    WideSideCase{"SquareTop", BoxSide::Top, {10, 40, 140, 60}, 0.0f},
+                    WideSideCase{"BottomOfAWideCard", BoxSide::Bottom, {10, 40, 140, 60}, 12.0f},
+                    WideSideCase{"LeftOfASquare", BoxSide::Left, {20, 20, 100, 100}, 8.0f},
+                    WideSideCase{"RightOfATallCard", BoxSide::Right, {50, 10, 60, 140}, 0.0f}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(CanvasBoxes, RoundedBorderOfOneColourFollowsTheCorner) {
     auto canvas = MakeCanvas(60, 60);

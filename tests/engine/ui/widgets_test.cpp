@@ -191,6 +191,28 @@ TEST_F(Widgets, TooltipShowsAfterARestAndGoesOnLeave) {
     EXPECT_EQ(panel.Tooltip(), nullptr);
 }
 
+// A screen can go away under a resting pointer: what it hid keeps no tooltip, shown or pending.
+TEST_F(Widgets, AHiddenElementShowsNoTooltip) {
+    Element& screen = Root().Add(std::make_unique<Element>());
+    Button& button = screen.Add(std::make_unique<Button>("?"));
+    button.Size(40, 40).Tooltip("Ajuda");
+    Layout();
+    MoveTo({20, 20});
+    panel.Update(0.6);
+    ASSERT_NE(panel.Tooltip(), nullptr);
+    screen.Hide();
+    panel.Update(0.1);
+    EXPECT_EQ(panel.Tooltip(), nullptr);
+
+    screen.Show();
+    Layout();
+    MoveTo({21, 20});
+    screen.Hide();
+    panel.Update(0.6);
+    panel.Update(0.6);
+    EXPECT_EQ(panel.Tooltip(), nullptr) << "nor one still waiting for its delay";
+}
+
 TEST_F(Widgets, LabelsAreMeasuredThroughThePanelsMeasurer) {
     Label& label = Root().Add(std::make_unique<Label>("abcd")).AlignSelf(Align::FlexStart).FontSize(20);
     Layout();

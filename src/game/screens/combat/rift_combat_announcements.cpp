@@ -18,6 +18,9 @@ using Engine::Label;
 namespace {
 
 constexpr float kBannerSeconds = 0.85f;
+// A popup's top starts this far above its point and rises this much more.
+constexpr float kPopupLift = 38.0f;
+constexpr float kPopupRise = 72.0f;
 constexpr float kToastSeconds = 1.65f;
 
 // Fades in over the first part of t (0..1), holds, and fades out after `outFrom`.
@@ -51,7 +54,7 @@ void RiftCombatAnnouncements::ShowDamagePopup(bool targetPlayer, std::int32_t am
                                       : Color{1.0f, 0.90f, 0.86f, 1.0f};
     const char* kind = isHeal ? "damage-heal" : isCritical ? "damage-critical" : "damage-normal";
     const Engine::Vector2 at = GetPopupPosition(targetPlayer);
-    const float startTop = at.y - 38.0f;
+    const float startTop = at.y - kPopupLift;
     auto& popup = layer->Add(std::make_unique<Label>(DamageText(amount, isHeal, specialText)))
                       .Picking(Engine::PickingMode::Ignore)
                       .Class("damage-popup")
@@ -90,6 +93,12 @@ Engine::Vector2 RiftCombatAnnouncements::GetPopupPosition(bool targetPlayer) {
     const float vx = screen.x / w;
     const float vy = 1.0f - screen.y / h;
     if (depth < 0.0f || vx < -0.2f || vx > 1.2f || vy < -0.2f || vy > 1.2f) return fallback;
+    // A fighter's picture may reach up to the HUD, with empty sky at its top; its popups rise within the
+    // fight all the same, never over the HUD's figures.
+    if (const Element* area = root->Q("rift-combat-area")) {
+        const float floor = area->WorldBound().y - root->WorldBound().y + kPopupLift + kPopupRise;
+        return {screen.x, std::max(screen.y, floor)};
+    }
     return screen;
 }
 
@@ -101,7 +110,7 @@ Engine::Routine RiftCombatAnnouncements::AnimateDamagePopup(Engine::Weak<Element
         if (label == nullptr || label->Parent() == nullptr) co_return;
         const float a = std::clamp(elapsed / duration, 0.0f, 1.0f);
         const float rest = 1.0f - a;
-        label->Top(startTop - 72.0f * (1.0f - rest * rest * rest));
+        label->Top(startTop - kPopupRise * (1.0f - rest * rest * rest));
         label->Opacity(a <= 0.55f ? 1.0f : 1.0f - (a - 0.55f) / 0.45f);
         co_await Engine::WaitFrames(1);
         elapsed += ui_.VisualDeltaSeconds();
@@ -125,6 +134,9 @@ Engine::Routine RiftCombatAnnouncements::AnimateTurnBanner(std::string message, 
         banner->TextColor(playerTurn ? Color{0.36f, 0.86f, 0.52f, 1.0f} : Color{0.95f, 0.28f, 0.30f, 1.0f});
         banner->Text(message).Show();
     }
+    // The banner says whose turn it is while it plays; the phase label, which says the same, makes way
+    // and keeps its place.
+    if (Label* phase = ui_.Elements().phaseLabel.Get()) phase->Visible(false);
     float elapsed = 0.0f;
     while (elapsed < kBannerSeconds) {
         if (Label* banner = ui_.Elements().turnBannerLabel.Get()) {
@@ -134,6 +146,7 @@ Engine::Routine RiftCombatAnnouncements::AnimateTurnBanner(std::string message, 
         elapsed += ui_.VisualDeltaSeconds();
     }
     if (Label* banner = ui_.Elements().turnBannerLabel.Get()) banner->Hide();
+    if (Label* phase = ui_.Elements().phaseLabel.Get()) phase->Visible(true);
     turnBannerRoutine_ = {};
 }
 
@@ -219,6 +232,7 @@ void RiftCombatAnnouncements::Stop() {
     ClearPulse(ui_.Elements().playerPanel.Get());
     ClearPulse(ui_.Elements().enemyPanel.Get());
     if (Element* toast = ui_.Elements().rewardToast.Get()) toast->Hide();
+    if (Label* phase = ui_.Elements().phaseLabel.Get()) phase->Visible(true);
 }
 
 }  // namespace Velmo::UI

@@ -1,6 +1,7 @@
 #include "game/screens/combat/rift_combat_layout.h"
 
 #include "game/screens/combat/rift_combat_palette.h"
+#include "game/screens/screen_document.h"
 
 namespace Velmo::UI {
 
@@ -24,6 +25,13 @@ Label& NamedLabel(Element& parent, std::string name, std::string_view text, floa
 }
 
 void SetAbsoluteFill(Element& element) { element.Absolute().Left(0).Right(0).Top(0).Bottom(0); }
+
+// The shell's toolbar stands in the band between the fighters' panels and the action bar: the bar keeps
+// below the toolbar and the panels above it, a small gap off each.
+constexpr float kToolbarGap = 6.0f;
+constexpr float kActionBarHeight = 74.0f;
+constexpr float kScreenPaddingBottom = Screens::kToolbarBottom - kToolbarGap - kActionBarHeight;
+constexpr float kCombatAreaMarginBottom = Screens::kToolbarHeight + 2.0f * kToolbarGap;
 
 }  // namespace
 
@@ -154,7 +162,10 @@ void RiftCombatLayout::BuildHealth(Element& parent, std::string_view prefix) {
 void RiftCombatLayout::Build(Element& root) {
     root.Clear();
     root.FlexGrow(1).Relative().BackgroundColor(Color::Clear());
-    auto& screen = root.Add(std::make_unique<Element>()).FlexGrow(1).Relative().Padding(20, 26, 18, 26);
+    auto& screen = root.Add(std::make_unique<Element>())
+                       .FlexGrow(1)
+                       .Relative()
+                       .Padding(20, 26, kScreenPaddingBottom, 26);
     BuildTopHud(screen);
     BuildCombatPanels(screen);
     BuildBottomActions(screen);
@@ -183,10 +194,19 @@ void RiftCombatLayout::BuildTopHud(Element& parent) {
     Divider(strip);
     NamedLabel(strip, "enemy-count", "ALVOS 1 / 1", 11, P::Text, false);
 
+    // The banner stands over the middle of the screen whatever the widths of the panels beside it, and
+    // low enough in the row to clear the rift's header above.
     NamedLabel(row, "turn-banner", "SEU TURNO", 17, P::Ivory, true)
         .Class("turn-banner")
         .MinWidth(260)
-        .AlignText(TextAlign::Center);
+        .AlignText(TextAlign::Center)
+        .AlignTextVertically(Engine::VerticalAlign::Middle)
+        .Absolute()
+        .Left(0)
+        .Right(0)
+        .Top(16)
+        .Bottom(0)
+        .Picking(Engine::PickingMode::Ignore);
 
     auto& stats = row.Add(CreatePanel())
                       .Name("rift-top-stats")
@@ -213,7 +233,7 @@ void RiftCombatLayout::BuildCombatPanels(Element& parent) {
                      .AlignItems(Align::FlexEnd)
                      .JustifyContent(Justify::SpaceBetween)
                      .MarginTop(24)
-                     .MarginBottom(14);
+                     .MarginBottom(kCombatAreaMarginBottom);
 
     auto& player = area.Add(CreateCombatantPanel("player-panel", 390)).MarginTop(0);
     NamedLabel(player, "player-name", "JOGADOR", 20, P::Ivory, true).Class("fighter-name");
@@ -281,7 +301,7 @@ void RiftCombatLayout::BuildCombatPanels(Element& parent) {
 void RiftCombatLayout::BuildBottomActions(Element& parent) {
     auto& bar = parent.Add(CreatePanel())
                     .Name("rift-action-bar")
-                    .MinHeight(82)
+                    .MinHeight(kActionBarHeight)
                     .Row()
                     .Wrap(Engine::FlexWrap::Wrap)
                     .AlignItems(Align::Center)

@@ -233,6 +233,9 @@ void CityRPGMenu::ApplyResponsiveLayout(float width) {
     screen->EnableClass("layout-compact", known && width < 1500.0f);
     screen->EnableClass("layout-narrow", known && width < 1180.0f);
     screen->EnableClass("layout-mobile", known && width < 900.0f);
+    // Windows wider than 16:9 lay out shorter than the reference; the side column tightens to fit.
+    const float height = root_ ? root_->LayoutBox().height : 0.0f;
+    screen->EnableClass("layout-short", known && height > 0.0f && height < 860.0f);
     Element* window = elements_.modalWindow.Get();
     if (window == nullptr) return;
     const bool small = width > 0.0f && width < 1024.0f;

@@ -74,6 +74,17 @@ TEST_F(AnnouncementsTest, APopupFollowsTheFighterThroughTheCamera) {
     EXPECT_NEAR(at.y, (0.5f - 1.45f / 10.0f) * box.height, 0.5f);
 }
 
+TEST_F(AnnouncementsTest, APopupOverATallPictureStillRisesBelowTheHud) {
+    // The camera low: the fighter's point lands near the top edge, over the HUD's row.
+    CameraAt({0, -3.3f, -10});
+    InARun();
+    panel.UpdateLayout();
+    const float areaTop = Named("rift-combat-area").WorldBound().y - panel.Root().WorldBound().y;
+    const Engine::Vector2 at = Announce().GetPopupPosition(false);
+    EXPECT_NEAR(at.x, 0.5f * panel.Root().LayoutBox().width, 0.5f);
+    EXPECT_NEAR(at.y - 38.0f - 72.0f, areaTop, 0.5f) << "its whole rise stays within the fight";
+}
+
 TEST_F(AnnouncementsTest, APointBehindOrFarOffTheCameraFallsBackToItsSide) {
     Engine::Camera& camera = CameraAt({0, 0, 5});
     InARun();
@@ -98,6 +109,26 @@ TEST_F(AnnouncementsTest, ASecondTurnBannerRestartsTheFade) {
     EXPECT_TRUE(Shown("turn-banner"));
     Frames(0.1);
     EXPECT_FALSE(Shown("turn-banner"));
+}
+
+TEST_F(AnnouncementsTest, WhileTheBannerPlaysThePhaseLabelMakesWay) {
+    Screen();
+    const auto phaseVisible = [&] {
+        panel.UpdateLayout();
+        return Named("phase-label").Style().visibility == Engine::Visibility::Visible;
+    };
+    ASSERT_TRUE(phaseVisible());
+    ui->ShowTurnBanner("SEU TURNO", true);
+    Frames(0.3);
+    EXPECT_FALSE(phaseVisible()) << "one label says whose turn it is";
+    Frames(0.6);
+    EXPECT_FALSE(Shown("turn-banner"));
+    EXPECT_TRUE(phaseVisible());
+
+    ui->ShowTurnBanner("TURNO DO INIMIGO", false);
+    Frames(0.3);
+    ui->SetVisible(false);
+    EXPECT_TRUE(phaseVisible()) << "a banner cut short gives the label back";
 }
 
 TEST_F(AnnouncementsTest, AToastFadesInHoldsAndHides) {

@@ -88,11 +88,13 @@ TEST_F(FighterStagingTest, TheFightersStandInTheArenaClearOfTheHudAtEverySize) {
             EXPECT_FALSE(Overlap(heroBox, Named(hud).WorldBound())) << hud;
             EXPECT_FALSE(Overlap(foeBox, Named(hud).WorldBound())) << hud;
         }
-        // The run's damage point is the top of the picture, so the popups start over the head.
+        // The run's damage point is the top of the picture, which reaches up to the HUD: the popups start
+        // over the fighter, low enough that their rise stays clear of the HUD's row.
         const Engine::Vector2 popup = ui->Announcements().GetPopupPosition(true);
         EXPECT_NEAR(popup.x, heroBox.x + 0.5f * heroBox.width, 1.0f);
-        EXPECT_LT(popup.y, heroBox.y);
-        EXPECT_GT(popup.y, heroBox.y - 60.0f);
+        EXPECT_GT(popup.y, heroBox.y);
+        EXPECT_LT(popup.y, heroBox.y + 0.5f * heroBox.height);
+        EXPECT_GE(popup.y - 38.0f - 72.0f, Named("rift-top-row").WorldBound().Bottom());
 
         if (shots != nullptr) {
             // Mid-roll, with a hit over the enemy, as the player sees the fight.
