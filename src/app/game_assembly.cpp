@@ -159,7 +159,8 @@ void GameWorld::Assemble(AppHost& host) {
     std::string manifest = p.settings.manifestUrl;
     if (manifest.empty() && cloud) manifest = Engine::Trim(cloud->endpointManifestUrl);
     if (manifest.empty() && !p.preferences->HasKey(Cloud::kManifestPref) && !p.server) {
-        auto started = Server::LocalServer::Start({.dataDirectory = p.dataFolder / kServerFolder});
+        auto started = Server::LocalServer::Start(
+            {.dataDirectory = p.dataFolder / kServerFolder, .contentDirectory = p.contentFolder});
         if (started) {
             p.server = std::move(*started);
         } else {

@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     std::string contentDirectory;
     int port = 0;
     app.add_option("--data-dir", dataDirectory, "Folder of the server's accounts and saves")->required();
-    // Accepted for the command's contract; none of the routes served so far reads content.
-    app.add_option("--content", contentDirectory, "The game's content folder")->check(CLI::ExistingDirectory);
+    app.add_option("--content", contentDirectory, "The game's content folder, for its server missions")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--port", port, "Loopback port to listen on; 0 takes any free one")
         ->check(CLI::Range(0, 65535));
     CLI11_PARSE(app, argc, argv);
@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    auto server = Velmo::Server::LocalServer::Start({.dataDirectory = dataDirectory, .port = port});
+    auto server = Velmo::Server::LocalServer::Start(
+        {.dataDirectory = dataDirectory, .contentDirectory = contentDirectory, .port = port});
     if (!server) {
         std::fprintf(stderr, "orvandel-server: %s\n", server.Error().c_str());
         return 1;

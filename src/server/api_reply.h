@@ -38,6 +38,10 @@ inline constexpr std::string_view kNameTaken = "Este nome de usuário já está 
 inline constexpr std::string_view kNotSignedIn = "Sessão inválida ou expirada. Faça login novamente.";
 inline constexpr std::string_view kNoSave = "Nenhum save encontrado para esta conta.";
 inline constexpr std::string_view kStaleVersion = "Versão do save desatualizada.";
+inline constexpr std::string_view kInvalidMission = "Missão inválida.";
+inline constexpr std::string_view kUnknownMission = "Missão não encontrada.";
+inline constexpr std::string_view kMissionClaimed = "Recompensa já resgatada neste período.";
+inline constexpr std::string_view kMissionIncomplete = "A missão ainda não foi concluída.";
 }  // namespace Messages
 
 }  // namespace Velmo::Server

@@ -30,8 +30,10 @@ constexpr std::size_t kWorkers = 8;
 }  // namespace
 
 struct LocalServer::Parts {
-    Parts(std::unique_ptr<Database> db, const Engine::Clock& clock)
-        : database(std::move(db)), state{AccountStore(*database), SaveStore(*database), clock} {}
+    Parts(std::unique_ptr<Database> db, MissionCatalog missions, const Engine::Clock& clock)
+        : database(std::move(db)),
+          state{AccountStore(*database), SaveStore(*database), MissionStore(*database), std::move(missions),
+                clock} {}
 
     std::unique_ptr<Database> database;
     ServerState state;
@@ -85,8 +87,9 @@ Result<std::unique_ptr<LocalServer>> LocalServer::Start(const LocalServerOptions
     if (!database) return Fail(database.Error());
     if (auto schema = PrepareSchema(**database); !schema) return Fail(schema.Error());
 
-    auto parts = std::make_unique<Parts>(
-        std::move(database).Value(), options.clock != nullptr ? *options.clock : Engine::Clock::Current());
+    auto parts =
+        std::make_unique<Parts>(std::move(database).Value(), MissionCatalog::Load(options.contentDirectory),
+                                options.clock != nullptr ? *options.clock : Engine::Clock::Current());
     httplib::Server& http = parts->http;
     Configure(http);
     if (options.port == 0) {
@@ -102,6 +105,7 @@ Result<std::unique_ptr<LocalServer>> LocalServer::Start(const LocalServerOptions
     AddServiceRoutes(http, server->BaseUrl());
     AddAuthRoutes(http, server->parts_->state);
     AddSaveRoutes(http, server->parts_->state);
+    AddMissionRoutes(http, server->parts_->state);
 
     server->parts_->thread = std::thread([&http] { http.listen_after_bind(); });
     // A stop() before the server runs is lost, so Start() returns only once it runs.

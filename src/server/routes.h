@@ -7,6 +7,8 @@
 
 #include "engine/core/clock.h"
 #include "server/account_store.h"
+#include "server/mission_catalog.h"
+#include "server/mission_store.h"
 #include "server/save_store.h"
 
 namespace httplib {
@@ -20,6 +22,9 @@ namespace Velmo::Server {
 struct ServerState {
     AccountStore accounts;
     SaveStore saves;
+    MissionStore missions;
+    // Read from the content folder at start; empty without one.
+    MissionCatalog missionCatalog;
     const Engine::Clock& clock;
 };
 
@@ -27,6 +32,8 @@ struct ServerState {
 void AddAuthRoutes(httplib::Server& server, ServerState& state);
 // GET and PUT /api/save.
 void AddSaveRoutes(httplib::Server& server, ServerState& state);
+// GET /api/v21/missions, POST /api/v21/missions/{id}/claim.
+void AddMissionRoutes(httplib::Server& server, ServerState& state);
 
 // The account of the request's bearer token; otherwise replies 401 (or 500) and gives nothing.
 std::optional<AccountRow> RequireAccount(const httplib::Request& request, httplib::Response& response,

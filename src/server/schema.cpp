@@ -7,10 +7,12 @@ using Engine::Status;
 
 namespace {
 
-constexpr int kLayout = 1;
+constexpr int kLayout = 2;
 
 // User names are ASCII, so NOCASE makes them unique ignoring letter case. Sessions keep a digest of the
 // token, never the token; times are ISO 8601 UTC texts, except the expiry, kept in ticks for comparison.
+// Layout 2 adds mail and server missions; its tables are new, so a file of layout 1 only gains them. A
+// mission claim's key is its period, so each mission is claimed once a day, a week or ever.
 constexpr const char* kCreateTables = R"sql(
 CREATE TABLE IF NOT EXISTS accounts (
     id TEXT PRIMARY KEY NOT NULL,
@@ -32,7 +34,41 @@ CREATE TABLE IF NOT EXISTS saves (
     updated_at TEXT NOT NULL,
     document TEXT NOT NULL
 );
-PRAGMA user_version = 1;
+CREATE TABLE IF NOT EXISTS mail (
+    id TEXT PRIMARY KEY NOT NULL,
+    account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    subject TEXT NOT NULL,
+    body TEXT NOT NULL,
+    sender TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    claimed INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS mail_by_account ON mail(account_id);
+CREATE TABLE IF NOT EXISTS mail_attachments (
+    mail_id TEXT NOT NULL REFERENCES mail(id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    type TEXT NOT NULL,
+    item_id TEXT NOT NULL,
+    quantity INTEGER NOT NULL,
+    PRIMARY KEY (mail_id, position)
+);
+CREATE TABLE IF NOT EXISTS mission_baselines (
+    account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    period_key TEXT NOT NULL,
+    metric TEXT NOT NULL,
+    value INTEGER NOT NULL,
+    PRIMARY KEY (account_id, period_key, metric)
+);
+CREATE TABLE IF NOT EXISTS mission_claims (
+    account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    mission_id TEXT NOT NULL,
+    period_key TEXT NOT NULL,
+    revision INTEGER NOT NULL,
+    claimed_at TEXT NOT NULL,
+    mail_id TEXT NOT NULL,
+    PRIMARY KEY (account_id, mission_id, period_key)
+);
+PRAGMA user_version = 2;
 )sql";
 
 }  // namespace

@@ -85,11 +85,17 @@ TEST(ServerProgram, PrintsItsManifestAddressServesAndStopsOnASignal) {
         EXPECT_EQ(server.Stop(SIGTERM), 0);
         port = base.substr(base.rfind(':') + 1);
     }
-    // The port just freed, asked for by number; the account outlives the process.
-    ServerProcess server({"--data-dir", data, "--port", port});
+    // The port just freed, asked for by number; the account outlives the process, and the content folder's
+    // missions are served.
+    ServerProcess server({"--data-dir", data, "--port", port, "--content", ORVANDEL_CONTENT});
     const std::string manifest = server.FirstLine();
     EXPECT_EQ(manifest, "http://127.0.0.1:" + port + "/endpoint.json");
-    EXPECT_EQ(ServerClient(BaseOf(manifest)).Login("Ayla", "senha-secreta-1").status, 200);
+    const ServerClient client(BaseOf(manifest));
+    const Answer login = client.Login("Ayla", "senha-secreta-1");
+    EXPECT_EQ(login.status, 200);
+    const Answer missions = client.Get("/api/v21/missions", login.Text("accessToken"));
+    EXPECT_EQ(missions.status, 200);
+    EXPECT_NE(missions.body.find(R"("category":"daily")"), std::string::npos) << missions.body;
     EXPECT_EQ(server.Stop(SIGINT), 0);
 
     ServerProcess withoutData({});
