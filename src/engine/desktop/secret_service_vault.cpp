@@ -35,6 +35,10 @@ public:
     }
 
     ~BoundedCall() {
+        // What the call left queued on the context (the last steps of objects it made) runs before the
+        // context goes, or it would never run and never free what it holds.
+        while (g_main_context_iteration(context_, FALSE)) {
+        }
         if (result_ != nullptr) g_object_unref(result_);
         g_main_context_pop_thread_default(context_);
         g_main_context_unref(context_);
