@@ -191,6 +191,22 @@ TEST_F(Widgets, TooltipShowsAfterARestAndGoesOnLeave) {
     EXPECT_EQ(panel.Tooltip(), nullptr);
 }
 
+// A click that hides the button's screen leaves the pointer resting where the button was.
+TEST_F(Widgets, ATooltipGoesWithItsHiddenElement) {
+    Element& screen = Root().Add(std::make_unique<Element>()).Size(100, 100);
+    screen.Add(std::make_unique<Button>("?")).Size(40, 40).Tooltip("Ajuda");
+    Layout();
+    MoveTo({20, 20});
+    panel.Update(0.6);
+    ASSERT_NE(panel.Tooltip(), nullptr);
+    screen.Hide();
+    panel.Update(0.1);
+    EXPECT_EQ(panel.Tooltip(), nullptr);
+    // Nor does it come back while the pointer rests.
+    panel.Update(1.0);
+    EXPECT_EQ(panel.Tooltip(), nullptr);
+}
+
 TEST_F(Widgets, LabelsAreMeasuredThroughThePanelsMeasurer) {
     Label& label = Root().Add(std::make_unique<Label>("abcd")).AlignSelf(Align::FlexStart).FontSize(20);
     Layout();
