@@ -146,6 +146,7 @@ Rehearsal Rehearse(const Velmo::Testing::TempFolder& folder) {
                              "tap "
                           << kFirstHeroInRehearsal
                           << "\nwait 0.5\n"
+                             "shot picked.png\n"
                              "key Enter\n"
                              "until 'text:ENTRAR NA FENDA' 20\n"
                              "wait 1\n"
@@ -179,7 +180,7 @@ Rehearsal Rehearse(const Velmo::Testing::TempFolder& folder) {
     }
     if (auto centre = CentreOf(dumps[1], "text:ENTRAR NA FENDA")) rehearsal.places["portal"] = *centre;
     if (rehearsal.places.size() != 4) rehearsal.problem = "a field or button is missing from the rehearsal";
-    for (const char* screen : {"start", "hero", "lobby", "combat"}) {
+    for (const char* screen : {"start", "hero", "picked", "lobby", "combat"}) {
         auto picture = Engine::DecodeImageFile((folder / (std::string(screen) + ".png")).string(),
                                                {.maxBytes = 64 << 20});
         if (!picture) {
@@ -304,9 +305,16 @@ TEST(RealWindow, ANewPlayerSignsUpPicksAHeroAndEntersTheRift) {
     ASSERT_TRUE(click(rehearsal.places.at("register-button").Text()));
 
     ASSERT_TRUE(Shows(*display, id, rehearsal, "hero")) << Log(log);
-    std::this_thread::sleep_for(1s);  // the figures walk in before they can be picked
-    ASSERT_TRUE(click(kFirstHero));
-    std::this_thread::sleep_for(500ms);
+    // The screen takes the pointer a frame or two after it shows, and Enter confirms only a hero already
+    // taken: a click that came too early is made again.
+    ::testing::AssertionResult picked = ::testing::AssertionFailure();
+    for (int attempt = 0; attempt < 3 && !picked; ++attempt) {
+        std::this_thread::sleep_for(500ms);
+        ASSERT_TRUE(click(kFirstHero));
+        picked = Shows(*display, id, rehearsal, "picked", 5s);
+    }
+    ASSERT_TRUE(picked) << Log(log);
+    std::this_thread::sleep_for(300ms);
     ASSERT_TRUE(Xdo("key Return"));
 
     ASSERT_TRUE(Shows(*display, id, rehearsal, "lobby")) << Log(log);
