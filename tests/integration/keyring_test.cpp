@@ -18,11 +18,11 @@ namespace {
 
 // A session bus of the test's own with GNOME Keyring on it, its keyrings in a temporary home. The test
 // program's environment points at it, so libsecret finds it as the desktop's. Unlocked, the keyring makes
-// its login collection with a test password; otherwise it has none, as when a bus on a bare display
-// starts the keyring on demand, and the first write would wait on a password prompt. libsecret keeps the
-// first bus it met for the life of the process, so one keyring serves one test program run (CTest runs
-// each case on its own).
-enum class KeyringLogin { Unlocked, None };
+// its login collection with a test password. Otherwise it has none and its first write would wait on a
+// password prompt: started without a password, or left to the bus, which starts it on demand from its
+// service file as a bus on a bare display does. libsecret keeps the first bus it met for the life of the
+// process, so one keyring serves one test program run (CTest runs each case on its own).
+enum class KeyringLogin { Unlocked, None, OnDemand };
 
 class PrivateKeyring {
 public:
@@ -54,14 +54,16 @@ public:
         }
         setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
         const std::string daemon = "/usr/bin/gnome-keyring-daemon --foreground --components=secrets";
-        keyring_ = std::make_unique<ChildProcess>(
-            "/bin/sh",
-            std::vector<std::string>{"-c",
-                                     login == KeyringLogin::Unlocked
-                                         ? "printf %s \"$0\" | exec " + daemon + " --unlock"
-                                         : "exec " + daemon + " </dev/null",
-                                     kUnlockPassword},
-            home_ / "keyring.log");
+        if (login != KeyringLogin::OnDemand) {
+            keyring_ = std::make_unique<ChildProcess>(
+                "/bin/sh",
+                std::vector<std::string>{"-c",
+                                         login == KeyringLogin::Unlocked
+                                             ? "printf %s \"$0\" | exec " + daemon + " --unlock"
+                                             : "exec " + daemon + " </dev/null",
+                                         kUnlockPassword},
+                home_ / "keyring.log");
+        }
 
         // Until the keyring has taken its name on the bus, calls fail at once.
         Engine::SecretServiceVault probe(2.0);
@@ -121,8 +123,10 @@ TEST(RealKeyringTest, RemembersReplacesAndForgetsAnAccountsPassword) {
 
 // The keyring answers reads, but nothing could be stored without a person to answer the prompt: the
 // device has no usable vault, and asking costs no prompt's wait.
-TEST(RealKeyringTest, AKeyringWithoutAnUnlockedCollectionIsNoVault) {
-    PrivateKeyring keyring(KeyringLogin::None);
+class KeyringWithoutLogin : public testing::TestWithParam<KeyringLogin> {};
+
+TEST_P(KeyringWithoutLogin, IsNoVault) {
+    PrivateKeyring keyring(GetParam());
     if (!keyring.Problem().empty()) GTEST_SKIP() << "no keyring daemon: " << keyring.Problem();
 
     Engine::SecretServiceVault secrets(2.0);
@@ -134,6 +138,12 @@ TEST(RealKeyringTest, AKeyringWithoutAnUnlockedCollectionIsNoVault) {
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
     EXPECT_EQ(ready.Error().rfind("keyring", 0), 0u) << ready.Error();
 }
+
+INSTANTIATE_TEST_SUITE_P(StartedOrOnDemand, KeyringWithoutLogin,
+                         testing::Values(KeyringLogin::None, KeyringLogin::OnDemand),
+                         [](const testing::TestParamInfo<KeyringLogin>& param) {
+                             return param.param == KeyringLogin::None ? "Started" : "OnDemand";
+                         });
 
 }  // namespace
 }  // namespace Velmo::Testing
