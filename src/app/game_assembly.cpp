@@ -9,6 +9,7 @@
 #include "app/content/content_folder.h"
 #include "app/content/content_loader.h"
 #include "app/content/game_definition_kinds.h"
+#include "app/master_volume.h"
 #include "engine/core/data_directory.h"
 #include "engine/core/file_system.h"
 #include "engine/core/json.h"
@@ -125,6 +126,7 @@ GameWorld::GameWorld(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
 GameWorld::~GameWorld() {
     Core::VelmoOfflineReminders::Install(nullptr, nullptr);
+    Save::VelmoAudioPreferences::SetListener({});
     Save::VelmoAudioPreferences::SetStore(nullptr);
     if (parts_->server) parts_->server->Stop();
 }
@@ -144,6 +146,7 @@ void GameWorld::Assemble(AppHost& host) {
     Engine::Panel& main = host.MainPanel();
     host.SetAssetRoot(p.contentFolder.string());
     Save::VelmoAudioPreferences::SetStore(p.preferences.get());
+    InstallMasterVolume(host);
     Core::VelmoOfflineReminders::Install(&host.Notifications(), p.preferences.get());
     host.SetSaveReader([]() -> std::optional<std::string> {
         std::optional<Save::PlayerSaveData> save = Save::SaveSystem::Load();

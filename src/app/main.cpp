@@ -14,14 +14,7 @@
 #include "engine/desktop/window.h"
 #include "engine/net/curl_http_client.h"
 
-namespace {
-
 using namespace Velmo;
-
-// The desktop's keyring when one answers; a probe of a key nobody writes tells.
-bool KeyringAnswers(Engine::CredentialVault& vault) { return vault.Get("orvandel.probe").Ok(); }
-
-}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Orvandel"};
@@ -42,7 +35,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::unique_ptr<Engine::CredentialVault> vault = std::make_unique<Engine::SecretServiceVault>();
-    if (!KeyringAnswers(*vault)) {
+    // The desktop's keyring only when it could store a password now: a keyring that answers reads but
+    // would prompt for its first write, as one started on demand on a bare display does, counts as none.
+    if (!vault->Ready()) {
         vault = std::make_unique<Engine::MemoryVault>();
         (*world)->SetVaultAvailable(false);
     }

@@ -16,11 +16,17 @@
 namespace Velmo::Testing {
 namespace {
 
-// A session bus of the test's own with GNOME Keyring on it, unlocked by a test password, its keyrings in
-// a temporary home. The test program's environment points at it, so libsecret finds it as the desktop's.
+// A session bus of the test's own with GNOME Keyring on it, its keyrings in a temporary home. The test
+// program's environment points at it, so libsecret finds it as the desktop's. Unlocked, the keyring makes
+// its login collection with a test password. Otherwise it has none and its first write would wait on a
+// password prompt: started without a password, or left to the bus, which starts it on demand from its
+// service file as a bus on a bare display does. libsecret keeps the first bus it met for the life of the
+// process, so one keyring serves one test program run (CTest runs each case on its own).
+enum class KeyringLogin { Unlocked, None, OnDemand };
+
 class PrivateKeyring {
 public:
-    PrivateKeyring() {
+    explicit PrivateKeyring(KeyringLogin login = KeyringLogin::Unlocked) {
         for (const char* program : {"/usr/bin/dbus-daemon", "/usr/bin/gnome-keyring-daemon"}) {
             if (!std::filesystem::exists(program)) {
                 problem_ = std::string(program) + " is not installed";
@@ -47,13 +53,17 @@ public:
             return;
         }
         setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
-        keyring_ = std::make_unique<ChildProcess>(
-            "/bin/sh",
-            std::vector<std::string>{"-c",
-                                     "printf %s \"$0\" | exec /usr/bin/gnome-keyring-daemon --foreground "
-                                     "--unlock --components=secrets",
-                                     kUnlockPassword},
-            home_ / "keyring.log");
+        const std::string daemon = "/usr/bin/gnome-keyring-daemon --foreground --components=secrets";
+        if (login != KeyringLogin::OnDemand) {
+            keyring_ = std::make_unique<ChildProcess>(
+                "/bin/sh",
+                std::vector<std::string>{"-c",
+                                         login == KeyringLogin::Unlocked
+                                             ? "printf %s \"$0\" | exec " + daemon + " --unlock"
+                                             : "exec " + daemon + " </dev/null",
+                                         kUnlockPassword},
+                home_ / "keyring.log");
+        }
 
         // Until the keyring has taken its name on the bus, calls fail at once.
         Engine::SecretServiceVault probe(2.0);
@@ -87,6 +97,7 @@ TEST(RealKeyringTest, RemembersReplacesAndForgetsAnAccountsPassword) {
 
     Engine::SecretServiceVault secrets;
     const Cloud::VelmoCredentialVault vault(&secrets);
+    EXPECT_TRUE(secrets.Ready().Ok()) << secrets.Ready().Error();
     EXPECT_TRUE(vault.Supported());
     EXPECT_FALSE(vault.Read("Ana").has_value());
 
@@ -109,6 +120,30 @@ TEST(RealKeyringTest, RemembersReplacesAndForgetsAnAccountsPassword) {
     // What the keyring writes to disk is its own encrypted file, never the password as typed.
     EXPECT_GE(ExpectNoSecretInFiles(keyring.DataFolder(), {first, "segunda-senha-1", "senha-do-bruno"}), 1);
 }
+
+// The keyring answers reads, but nothing could be stored without a person to answer the prompt: the
+// device has no usable vault, and asking costs no prompt's wait.
+class KeyringWithoutLogin : public testing::TestWithParam<KeyringLogin> {};
+
+TEST_P(KeyringWithoutLogin, IsNoVault) {
+    PrivateKeyring keyring(GetParam());
+    if (!keyring.Problem().empty()) GTEST_SKIP() << "no keyring daemon: " << keyring.Problem();
+
+    Engine::SecretServiceVault secrets(2.0);
+    ASSERT_TRUE(secrets.Get("probe").Ok());
+    const auto start = std::chrono::steady_clock::now();
+    const Engine::Status ready = secrets.Ready();
+    EXPECT_FALSE(ready.Ok());
+    EXPECT_FALSE(Cloud::VelmoCredentialVault(&secrets).Supported());
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    EXPECT_EQ(ready.Error().rfind("keyring", 0), 0u) << ready.Error();
+}
+
+INSTANTIATE_TEST_SUITE_P(StartedOrOnDemand, KeyringWithoutLogin,
+                         testing::Values(KeyringLogin::None, KeyringLogin::OnDemand),
+                         [](const testing::TestParamInfo<KeyringLogin>& param) {
+                             return param.param == KeyringLogin::None ? "Started" : "OnDemand";
+                         });
 
 }  // namespace
 }  // namespace Velmo::Testing

@@ -30,4 +30,9 @@ Status MemoryVault::Delete(const std::string& key) {
     return Status::Success();
 }
 
+Status MemoryVault::Ready() {
+    if (!reachable_) return Unreachable();
+    return Status::Success();
+}
+
 }  // namespace Velmo::Engine

@@ -14,6 +14,7 @@ public:
     Status Put(const std::string& key, const std::string& secret) override;
     Result<std::optional<std::string>> Get(const std::string& key) override;
     Status Delete(const std::string& key) override;
+    Status Ready() override;
 
     // While unreachable every call fails and the stored secrets stay as they were.
     void SetReachable(bool reachable) { reachable_ = reachable; }

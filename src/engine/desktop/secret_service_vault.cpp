@@ -35,6 +35,10 @@ public:
     }
 
     ~BoundedCall() {
+        // What the call left queued on the context (the last steps of objects it made) runs before the
+        // context goes, or it would never run and never free what it holds.
+        while (g_main_context_iteration(context_, FALSE)) {
+        }
         if (result_ != nullptr) g_object_unref(result_);
         g_main_context_pop_thread_default(context_);
         g_main_context_unref(context_);
@@ -120,6 +124,31 @@ Status SecretServiceVault::Delete(const std::string& key) {
     // False without an error means there was nothing to remove.
     secret_password_clear_finish(call.Wait(), &error);
     if (error != nullptr) return call.Failed(error);
+    return Status::Success();
+}
+
+Status SecretServiceVault::Ready() {
+    GError* error = nullptr;
+    SecretService* service = nullptr;
+    {
+        BoundedCall call(timeoutSeconds_);
+        secret_service_get(SECRET_SERVICE_NONE, call.Cancellable(), &BoundedCall::Finished, &call);
+        service = secret_service_get_finish(call.Wait(), &error);
+        if (service == nullptr || error != nullptr) {
+            if (service != nullptr) g_object_unref(service);
+            return call.Failed(error);
+        }
+    }
+    BoundedCall call(timeoutSeconds_);
+    secret_collection_for_alias(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE,
+                                call.Cancellable(), &BoundedCall::Finished, &call);
+    SecretCollection* collection = secret_collection_for_alias_finish(call.Wait(), &error);
+    g_object_unref(service);
+    if (error != nullptr) return call.Failed(error);
+    if (collection == nullptr) return Fail("keyring: there is no default collection to store into");
+    const bool locked = secret_collection_get_locked(collection);
+    g_object_unref(collection);
+    if (locked) return Fail("keyring: the default collection is locked");
     return Status::Success();
 }
 

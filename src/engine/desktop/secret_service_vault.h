@@ -19,6 +19,10 @@ public:
     Status Put(const std::string& key, const std::string& secret) override;
     Result<std::optional<std::string>> Get(const std::string& key) override;
     Status Delete(const std::string& key) override;
+    // The keyring answers and its default collection exists and is unlocked. Storing into a collection
+    // that is locked or not yet made opens a password prompt, which on a desktop without a person (a
+    // virtual display whose bus started a keyring on demand) nobody answers.
+    Status Ready() override;
 
 private:
     double timeoutSeconds_;

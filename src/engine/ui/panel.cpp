@@ -90,12 +90,6 @@ void Panel::UpdateLayout() {
         SendGeometryEvents();
         PlaceTooltip();
     }
-    // What is hidden keeps no tooltip, shown or pending: a screen may go away under a pointer resting on
-    // one of its buttons.
-    if (const Element* owner = tooltipOwner_.Get(); owner && !owner->DisplayedInHierarchy()) {
-        tooltipOwner_ = {};
-        HideTooltip();
-    }
     RunTasks(0.0, true);
 }
 

@@ -125,6 +125,9 @@ private:
     void UpdateTooltip(double seconds);
     void HideTooltip();
     void PlaceTooltip();
+    // A tip goes with its element: once the owner is hidden (a click closed its screen under the resting
+    // pointer) the tip goes and none shows for it. True when it dropped them.
+    bool DropTooltipOfHiddenOwner();
     Element* EventTargetForKeys();
 
     std::unique_ptr<Element> frame_;

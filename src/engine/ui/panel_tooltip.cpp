@@ -11,6 +11,7 @@ constexpr Vector2 kTooltipOffset{12.0f, 18.0f};
 }
 
 void Panel::UpdateTooltip(double seconds) {
+    if (DropTooltipOfHiddenOwner()) return;
     Element* owner = tooltipOwner_.Get();
     if (!owner || tooltip_ || owner->OwnerPanel() != this) return;
     tooltipWait_ += seconds;
@@ -24,6 +25,14 @@ void Panel::UpdateTooltip(double seconds) {
     tooltip_ = tip.Handle();
 }
 
+bool Panel::DropTooltipOfHiddenOwner() {
+    const Element* owner = tooltipOwner_.Get();
+    if (!owner || owner->DisplayedInHierarchy()) return false;
+    HideTooltip();
+    tooltipOwner_ = {};
+    return true;
+}
+
 void Panel::HideTooltip() {
     tooltipWait_ = 0.0;
     if (Element* tip = tooltip_.Get()) tip->RemoveFromHierarchy();
@@ -31,6 +40,8 @@ void Panel::HideTooltip() {
 }
 
 void Panel::PlaceTooltip() {
+    // Layout has just computed the styles that may have hidden the owner.
+    if (DropTooltipOfHiddenOwner()) return;
     Element* tip = tooltip_.Get();
     if (!tip) return;
     const Rect box = tip->LayoutBox();

@@ -19,9 +19,7 @@ std::string VelmoCredentialVault::Key(std::string_view username) {
     return std::string(KeyPrefix) + Engine::ToLowerInvariant(Engine::Trim(username));
 }
 
-bool VelmoCredentialVault::Supported() const {
-    return vault_ != nullptr && vault_->Get(std::string(KeyPrefix) + "probe").Ok();
-}
+bool VelmoCredentialVault::Supported() const { return vault_ != nullptr && vault_->Ready().Ok(); }
 
 bool VelmoCredentialVault::Store(std::string_view username, const std::string& password) const {
     if (Engine::IsBlank(username) || password.empty()) return false;

@@ -23,7 +23,7 @@ public:
     // "Velmo.Orvandel.Account." + the name trimmed and lower-cased.
     static std::string Key(std::string_view username);
 
-    // True only when a vault exists and answers now.
+    // True only when a vault exists and could store a password now, without a prompt.
     bool Supported() const;
     // False for a blank name or an empty password (the vault is not asked), or when the vault refused.
     bool Store(std::string_view username, const std::string& password) const;

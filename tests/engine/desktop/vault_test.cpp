@@ -32,7 +32,9 @@ TEST(MemoryVaultTest, StoresReplacesAndDeletes) {
 TEST(MemoryVaultTest, UnreachableFailsAndKeepsWhatItHad) {
     MemoryVault vault;
     ASSERT_TRUE(vault.Put("account", "token").Ok());
+    EXPECT_TRUE(vault.Ready().Ok());
     vault.SetReachable(false);
+    EXPECT_FALSE(vault.Ready().Ok());
     EXPECT_FALSE(vault.Put("account", "new").Ok());
     EXPECT_FALSE(vault.Get("account").Ok());
     EXPECT_FALSE(vault.Delete("account").Ok());
@@ -63,11 +65,13 @@ TEST(SecretServiceVaultTest, FailsQuicklyWithoutASessionBus) {
     const auto put = vault.Put("account", "s3cr3t-token");
     const auto got = vault.Get("account");
     const auto deleted = vault.Delete("account");
+    const auto ready = vault.Ready();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 1.0);
     ASSERT_FALSE(put.Ok());
     EXPECT_FALSE(got.Ok());
     EXPECT_FALSE(deleted.Ok());
+    EXPECT_FALSE(ready.Ok());
     EXPECT_EQ(put.Error().rfind("keyring", 0), 0u) << put.Error();
     EXPECT_EQ(put.Error().find("s3cr3t"), std::string::npos);
 }

@@ -191,17 +191,20 @@ TEST_F(Widgets, TooltipShowsAfterARestAndGoesOnLeave) {
     EXPECT_EQ(panel.Tooltip(), nullptr);
 }
 
-// A screen can go away under a resting pointer: what it hid keeps no tooltip, shown or pending.
+// A screen can go away under a resting pointer (a click on it hid it): what it hid keeps no tooltip, shown
+// or pending.
 TEST_F(Widgets, AHiddenElementShowsNoTooltip) {
-    Element& screen = Root().Add(std::make_unique<Element>());
-    Button& button = screen.Add(std::make_unique<Button>("?"));
-    button.Size(40, 40).Tooltip("Ajuda");
+    Element& screen = Root().Add(std::make_unique<Element>()).Size(100, 100);
+    screen.Add(std::make_unique<Button>("?")).Size(40, 40).Tooltip("Ajuda");
     Layout();
     MoveTo({20, 20});
     panel.Update(0.6);
     ASSERT_NE(panel.Tooltip(), nullptr);
     screen.Hide();
     panel.Update(0.1);
+    EXPECT_EQ(panel.Tooltip(), nullptr);
+    // Nor does it come back while the pointer rests.
+    panel.Update(1.0);
     EXPECT_EQ(panel.Tooltip(), nullptr);
 
     screen.Show();
