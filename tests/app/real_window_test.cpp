@@ -159,7 +159,7 @@ Rehearsal Rehearse(const Velmo::Testing::TempFolder& folder) {
     Rehearsal rehearsal;
     const std::string command = "cd " + Quoted(folder.Path().string()) + " && ASAN_OPTIONS=detect_leaks=0 " +
                                 Quoted(ORVANDEL_DRIVE) + " --data-dir rehearsal-data --size " +
-                                kRehearsalSize + " --seed 7 rehearsal.play 2>rehearsal.log";
+                                kRehearsalSize + " --no-vault --seed 7 rehearsal.play 2>rehearsal.log";
     const std::optional<std::string> answers = Output(command);
     if (!answers) {
         rehearsal.problem = "the driver's rehearsal failed; see its answers and rehearsal.log";
@@ -201,6 +201,9 @@ public:
         std::freopen(log.c_str(), "w", stderr);
         std::freopen("/dev/null", "w", stdout);
         setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
+        // No session bus, so no keyring: the game runs as the rehearsal did, whatever the desktop has.
+        setenv("DBUS_SESSION_BUS_ADDRESS",
+               ("unix:path=" + (dataFolder.parent_path() / "no-bus").string()).c_str(), 1);
         execl(ORVANDEL_GAME, ORVANDEL_GAME, "--data-dir", dataFolder.c_str(), "--size", kSize,
               static_cast<char*>(nullptr));
         _exit(127);
@@ -297,14 +300,23 @@ TEST(RealWindow, ANewPlayerSignsUpPicksAHeroAndEntersTheRift) {
     auto type = [&](const std::string& text) { return Xdo("type --delay 10 " + Quoted(text)); };
 
     ASSERT_TRUE(Shows(*display, id, rehearsal, "start")) << Log(log);
+    // The screen binds a frame or more after it first shows, and binding fills the fields afresh (the
+    // last user name, an empty password); the first frames of a sanitised build on a virtual display are
+    // slow. A sign-up that did not take is typed and pressed again; while one runs, presses do nothing.
     ASSERT_TRUE(Xdo("windowfocus --sync " + window));
-    ASSERT_TRUE(click(rehearsal.places.at("auth-username").Text()));
-    ASSERT_TRUE(type(kPlayer));
-    ASSERT_TRUE(click(rehearsal.places.at("auth-password").Text()));
-    ASSERT_TRUE(type(kPassword));
-    ASSERT_TRUE(click(rehearsal.places.at("register-button").Text()));
-
-    ASSERT_TRUE(Shows(*display, id, rehearsal, "hero")) << Log(log);
+    auto fill = [&](const char* field, const char* text) {
+        return click(rehearsal.places.at(field).Text()) && Xdo("key End") &&
+               Xdo("key --repeat 40 BackSpace") && type(text);
+    };
+    ::testing::AssertionResult signedUp = ::testing::AssertionFailure();
+    for (int attempt = 0; attempt < 3 && !signedUp; ++attempt) {
+        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(fill("auth-username", kPlayer));
+        ASSERT_TRUE(fill("auth-password", kPassword));
+        ASSERT_TRUE(click(rehearsal.places.at("register-button").Text()));
+        signedUp = Shows(*display, id, rehearsal, "hero", 15s);
+    }
+    ASSERT_TRUE(signedUp) << Log(log);
     // The screen takes the pointer a frame or two after it shows, and Enter confirms only a hero already
     // taken: a click that came too early is made again.
     ::testing::AssertionResult picked = ::testing::AssertionFailure();

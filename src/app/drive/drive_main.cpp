@@ -62,7 +62,9 @@ int main(int argc, char** argv) {
     std::optional<std::uint64_t> seed;
     std::string documentPath;
     std::string scriptPath;
+    bool noVault = false;
     app.add_option("--seed", seed, "Seeds the game's dice, so a run can be repeated");
+    app.add_flag("--no-vault", noVault, "Plays as a device without a keyring does");
     app.add_option("--document", documentPath, "Shows this layout document at scale 1 instead of the game");
     app.add_option("script", scriptPath, "Commands to run (default: standard input)");
     CLI11_PARSE(app, argc, argv);
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         world = std::move(*opened);
+        if (noVault) world->SetVaultAvailable(false);
     }
 
     const App::AppHost* running = nullptr;
