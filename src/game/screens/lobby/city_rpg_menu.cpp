@@ -11,7 +11,9 @@
 #include "game/definitions/mission_board_definition.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
+#include "game/screens/lobby/battle_pass_page.h"
 #include "game/screens/lobby/lobby_header.h"
+#include "game/screens/lobby/profile_page.h"
 #include "game/screens/lobby/rift_portal.h"
 #include "game/screens/lobby/rift_report_page.h"
 
@@ -43,7 +45,8 @@ CityRPGMenu::CityRPGMenu(Settings settings)
       playerData_(WeakTo(settings_.playerData)),
       riftCombatManager_(WeakTo(settings_.riftCombatManager)),
       document_(WeakTo(settings_.document)),
-      portal_(std::make_unique<RiftPortal>(*this)) {}
+      portal_(std::make_unique<RiftPortal>(*this)),
+      battlePass_(std::make_unique<BattlePassPage>(*this)) {}
 
 CityRPGMenu::~CityRPGMenu() = default;
 
@@ -278,16 +281,20 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
         case LobbyPage::RiftResult:
             BuildRiftResultPage(*this);
             break;
+        case LobbyPage::BattlePass:
+            battlePass_->Build();
+            break;
+        case LobbyPage::Profile:
+            BuildProfilePage(*this);
+            break;
         case LobbyPage::Characters:
         case LobbyPage::Inventory:
         case LobbyPage::Market:
-        case LobbyPage::BattlePass:
         case LobbyPage::Missions:
         case LobbyPage::StoryMissions:
         case LobbyPage::MissionBoard:
         case LobbyPage::Slots:
         case LobbyPage::Gacha:
-        case LobbyPage::Profile:
         case LobbyPage::Transcendence:
         case LobbyPage::None:
             SetPageHeading("", "");

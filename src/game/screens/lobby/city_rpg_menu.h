@@ -37,6 +37,7 @@ struct SlotMachineDefinition;
 
 namespace Velmo::UI {
 
+class BattlePassPage;
 class RiftPortal;
 
 class CityRPGMenu : public Engine::Component,
@@ -100,7 +101,8 @@ public:
     std::vector<std::string> GetOwnedCharacterIds() const;
 
     void ShowSimpleRewardRevealV28(std::string_view title, std::string_view subtitle,
-                                   std::string_view description, LobbyPage returnPage, Engine::Color accent);
+                                   std::string_view description, LobbyPage returnPage,
+                                   Engine::Color accent) override;
     void ShowCharacterRewardRevealV28(const CharacterClassData* character, std::string_view kicker,
                                       std::string_view subtitle, LobbyPage returnPage);
 
@@ -114,6 +116,7 @@ public:
     LobbyPage CurrentPage() const { return currentPage_; }
     const LobbyElements& Elements() const { return elements_; }
     RiftPortal& Portal() { return *portal_; }
+    BattlePassPage& BattlePass() { return *battlePass_; }
     // Layout classes and page window size for a root of this width in layout units.
     void ApplyResponsiveLayout(float width);
 
@@ -158,6 +161,7 @@ private:
     std::vector<Engine::EventHandle> revealContinueHandles_;
     Engine::EventHandle geometryHandle_;
     std::unique_ptr<RiftPortal> portal_;
+    std::unique_ptr<BattlePassPage> battlePass_;
 };
 
 }  // namespace Velmo::UI

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/core/color.h"
+
 namespace Velmo::Engine {
 class Element;
 }
@@ -61,6 +63,10 @@ public:
     virtual void ClosePage() = 0;
     virtual void ShowFeedback(std::string_view message, bool success) = 0;
     virtual void RefreshEverything() = 0;
+    // Covers the page with a reward; its continue button opens the return page again.
+    virtual void ShowSimpleRewardRevealV28(std::string_view title, std::string_view subtitle,
+                                           std::string_view description, LobbyPage returnPage,
+                                           Engine::Color accent) = 0;
 
     // While a page is being built: its heading and the host its content goes into.
     virtual void SetPageHeading(std::string_view title, std::string_view subtitle) = 0;
