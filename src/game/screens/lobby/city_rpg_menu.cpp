@@ -11,6 +11,7 @@
 #include "game/definitions/mission_board_definition.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
+#include "game/screens/lobby/hero_pages.h"
 #include "game/screens/lobby/lobby_header.h"
 #include "game/screens/lobby/rift_portal.h"
 #include "game/screens/lobby/rift_report_page.h"
@@ -43,7 +44,8 @@ CityRPGMenu::CityRPGMenu(Settings settings)
       playerData_(WeakTo(settings_.playerData)),
       riftCombatManager_(WeakTo(settings_.riftCombatManager)),
       document_(WeakTo(settings_.document)),
-      portal_(std::make_unique<RiftPortal>(*this)) {}
+      portal_(std::make_unique<RiftPortal>(*this)),
+      heroes_(std::make_unique<HeroPages>(*this)) {}
 
 CityRPGMenu::~CityRPGMenu() = default;
 
@@ -279,6 +281,11 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
             BuildRiftResultPage(*this);
             break;
         case LobbyPage::Characters:
+            heroes_->BuildCharactersPage();
+            break;
+        case LobbyPage::Gacha:
+            heroes_->BuildGachaPage();
+            break;
         case LobbyPage::Inventory:
         case LobbyPage::Market:
         case LobbyPage::BattlePass:
@@ -286,7 +293,6 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
         case LobbyPage::StoryMissions:
         case LobbyPage::MissionBoard:
         case LobbyPage::Slots:
-        case LobbyPage::Gacha:
         case LobbyPage::Profile:
         case LobbyPage::Transcendence:
         case LobbyPage::None:

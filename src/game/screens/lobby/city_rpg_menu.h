@@ -38,6 +38,7 @@ struct SlotMachineDefinition;
 namespace Velmo::UI {
 
 class RiftPortal;
+class HeroPages;
 
 class CityRPGMenu : public Engine::Component,
                     public Combat::RiftLobby,
@@ -97,12 +98,12 @@ public:
 
     bool CanOpenContextualUI() const;
     // Ids compared ignoring case: the player's heroes, or the signed-in save's without a player state.
-    std::vector<std::string> GetOwnedCharacterIds() const;
+    std::vector<std::string> GetOwnedCharacterIds() const override;
 
     void ShowSimpleRewardRevealV28(std::string_view title, std::string_view subtitle,
                                    std::string_view description, LobbyPage returnPage, Engine::Color accent);
     void ShowCharacterRewardRevealV28(const CharacterClassData* character, std::string_view kicker,
-                                      std::string_view subtitle, LobbyPage returnPage);
+                                      std::string_view subtitle, LobbyPage returnPage) override;
 
     void OnBuyD4();
     void OnConvertD4();
@@ -114,6 +115,7 @@ public:
     LobbyPage CurrentPage() const { return currentPage_; }
     const LobbyElements& Elements() const { return elements_; }
     RiftPortal& Portal() { return *portal_; }
+    HeroPages& Heroes() { return *heroes_; }
     // Layout classes and page window size for a root of this width in layout units.
     void ApplyResponsiveLayout(float width);
 
@@ -158,6 +160,7 @@ private:
     std::vector<Engine::EventHandle> revealContinueHandles_;
     Engine::EventHandle geometryHandle_;
     std::unique_ptr<RiftPortal> portal_;
+    std::unique_ptr<HeroPages> heroes_;
 };
 
 }  // namespace Velmo::UI
