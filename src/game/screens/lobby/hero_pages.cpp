@@ -153,8 +153,9 @@ void HeroPages::ApplyCharactersLayout(Element& columns, float width) {
     const bool wide = width >= kWideFrom;
     columns.Direction(wide ? Engine::FlexDirection::Row : Engine::FlexDirection::Column);
     if (Element* list = columns.Q("heroes-list")) {
-        list->Width(wide ? Length::Px(330.0f) : Length::Percent(100.0f)).MarginRight(wide ? 12.0f : 0.0f);
-        if (!wide) list->MarginBottom(12.0f);
+        list->Width(wide ? Length::Px(330.0f) : Length::Percent(100.0f))
+            .MarginRight(wide ? 12.0f : 0.0f)
+            .MarginBottom(wide ? 0.0f : 12.0f);
     }
     if (Element* card = columns.Q("heroes-presentation")) {
         card->Width(wide ? Length::Auto() : Length::Percent(100.0f));
