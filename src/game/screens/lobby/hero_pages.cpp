@@ -125,8 +125,12 @@ void HeroPages::BuildCharactersPage() {
                     CIvory, true));
 
     Element& columns = content.Add(std::make_unique<Element>()).Name("heroes-columns").Row();
-    Element& list =
-        columns.Add(CreatePanel()).Name("heroes-list").Width(360.0f).FlexShrink(0.0f).MarginRight(12.0f);
+    Element& list = columns.Add(CreatePanel())
+                        .Name("heroes-list")
+                        .Width(360.0f)
+                        .FlexShrink(0.0f)
+                        .MarginRight(12.0f)
+                        .Padding(16.0f);
     list.Add(CreateLabel("ELENCO", 13, CPurpleSoft, true));
     Wrapping(
         list.Add(CreateLabel("Clique em um personagem para ver a apresentação e as informações completas.",
@@ -184,8 +188,10 @@ void HeroPages::AddRosterRow(Element& list, const CharacterClassData& hero,
     if (focused) row.BorderLeftWidth(4.0f).BorderLeftColor(CGoldSoft);
     row.Add(CreateItemIcon(Picture(hero), 58.0f)).FlexShrink(0.0f).MarginRight(10.0f);
 
-    Element& text = row.Add(std::make_unique<Element>()).FlexGrow(1.0f).FlexShrink(1.0f);
-    text.Add(CreateLabel(hero.ClassName(), 16, isOwned ? CIvory : CMuted, true));
+    // Long names wrap rather than run under the button.
+    Element& text =
+        row.Add(std::make_unique<Element>()).FlexGrow(1.0f).FlexShrink(1.0f).MinWidth(0.0f).MarginRight(8.0f);
+    Wrapping(text.Add(CreateLabel(hero.ClassName(), 16, isOwned ? CIvory : CMuted, true)));
     const char* status = active                     ? "ATIVO"
                          : isOwned                  ? "DISPONÍVEL"
                          : hero.ObtainableByGacha() ? "GACHA"
@@ -366,8 +372,8 @@ void HeroPages::BuildGachaPage() {
         const bool obtainable = hero->ObtainableByGacha();
         Element& row = content.Add(CreateListRow()).Class("gacha-pool-row").AlignItems(Engine::Align::Center);
         row.Add(CreateItemIcon(Picture(*hero), 56.0f)).FlexShrink(0.0f).MarginRight(10.0f);
-        Element& names = row.Add(std::make_unique<Element>()).FlexGrow(1.0f).FlexShrink(1.0f);
-        names.Add(CreateLabel(hero->ClassName(), 15, isOwned ? CIvory : CText, true));
+        Element& names = row.Add(std::make_unique<Element>()).FlexGrow(1.0f).FlexShrink(1.0f).MinWidth(0.0f);
+        Wrapping(names.Add(CreateLabel(hero->ClassName(), 15, isOwned ? CIvory : CText, true)));
         names
             .Add(
                 CreateLabel(std::string(hero->RarityDisplayName()), 10, GetRarityColor(hero->Rarity()), true))
