@@ -144,7 +144,8 @@ void HeroPages::BuildCharactersPage() {
                                 .Name("heroes-presentation")
                                 .FlexGrow(1.0f)
                                 .FlexShrink(1.0f)
-                                .MinHeight(620.0f);
+                                .MinHeight(620.0f)
+                                .Padding(18.0f);
     AddPresentation(presentation, preview, owned);
 
     Element* container = &columns;
@@ -188,7 +189,6 @@ void HeroPages::AddRosterRow(Element& list, const CharacterClassData& hero,
     if (focused) row.BorderLeftWidth(4.0f).BorderLeftColor(CGoldSoft);
     row.Add(CreateItemIcon(Picture(hero), 58.0f)).FlexShrink(0.0f).MarginRight(10.0f);
 
-    // Long names wrap rather than run under the button.
     Element& text =
         row.Add(std::make_unique<Element>()).FlexGrow(1.0f).FlexShrink(1.0f).MinWidth(0.0f).MarginRight(8.0f);
     Wrapping(text.Add(CreateLabel(hero.ClassName(), 16, isOwned ? CIvory : CMuted, true)));
@@ -200,14 +200,21 @@ void HeroPages::AddRosterRow(Element& list, const CharacterClassData& hero,
                          isOwned ? GetRarityColor(hero.Rarity()) : CMuted, true))
         .MarginTop(3.0f);
 
+    // The button sits under the name, so a long name keeps the row's width.
     if (focused) {
-        AddButton(row, "EM FOCO", CPurple, CIvory, 10, 96.0f, 32.0f, {}).Enabled(false).FlexShrink(0.0f);
+        AddButton(text, "EM FOCO", CPurple, CIvory, 10, 96.0f, 32.0f, {})
+            .Enabled(false)
+            .AlignSelf(Engine::Align::FlexStart)
+            .MarginTop(6.0f);
     } else {
         const std::string id = hero.ClassId();
-        AddButton(row, "VER", CPanelSoft, CIvory, 10, 96.0f, 32.0f, [this, id] {
-            previewId_ = id;
-            lobby_.OpenPage(LobbyPage::Characters);
-        }).FlexShrink(0.0f);
+        AddButton(text, "VER", CPanelSoft, CIvory, 10, 96.0f, 32.0f,
+                  [this, id] {
+                      previewId_ = id;
+                      lobby_.OpenPage(LobbyPage::Characters);
+                  })
+            .AlignSelf(Engine::Align::FlexStart)
+            .MarginTop(6.0f);
     }
 }
 
@@ -361,7 +368,8 @@ void HeroPages::BuildGachaPage() {
     auto& summon = AddButton(banner, "INVOCAR  •  " + Num(kSummonCost) + " ESSÊNCIAS", CPurple, CIvory, 13,
                              270.0f, 44.0f, [this] { OnGachaSummon(); });
     summon.Name("gacha-summon").MarginTop(16.0f).AlignSelf(Engine::Align::FlexStart);
-    summon.Enabled(!pool.empty() && player->SoulEssence() >= kSummonCost);
+    const bool canSummon = !pool.empty() && player->SoulEssence() >= kSummonCost;
+    summon.Enabled(canSummon).Opacity(canSummon ? 1.0f : 0.5f);
 
     content.Add(CreateLabel("POOL DE INVOCAÇÃO", 13, CGoldSoft, true)).MarginBottom(6.0f);
     float sum = 0.0f;
