@@ -149,6 +149,8 @@ TEST_F(HeroPagesTest, TheDrawWalksThePoolInOrderAndABoundaryGoesToTheEarlierHero
                                std::string(drawn.RarityDisplayName()) + "]");
         EXPECT_FALSE(ToastIsError());
         EXPECT_EQ(lobby->CurrentPage(), LobbyPage::Gacha);
+        EXPECT_TRUE(Shown("reveal-layer"));
+        EXPECT_EQ(TextOf("reveal-kicker"), "INVOCADO");
     }
 }
 
