@@ -12,6 +12,7 @@
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
 #include "game/screens/lobby/battle_pass_page.h"
+#include "game/screens/lobby/hero_pages.h"
 #include "game/screens/lobby/lobby_header.h"
 #include "game/screens/lobby/profile_page.h"
 #include "game/screens/lobby/rift_portal.h"
@@ -46,7 +47,8 @@ CityRPGMenu::CityRPGMenu(Settings settings)
       riftCombatManager_(WeakTo(settings_.riftCombatManager)),
       document_(WeakTo(settings_.document)),
       portal_(std::make_unique<RiftPortal>(*this)),
-      battlePass_(std::make_unique<BattlePassPage>(*this)) {}
+      battlePass_(std::make_unique<BattlePassPage>(*this)),
+      heroes_(std::make_unique<HeroPages>(*this)) {}
 
 CityRPGMenu::~CityRPGMenu() = default;
 
@@ -288,13 +290,17 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
             BuildProfilePage(*this);
             break;
         case LobbyPage::Characters:
+            heroes_->BuildCharactersPage();
+            break;
+        case LobbyPage::Gacha:
+            heroes_->BuildGachaPage();
+            break;
         case LobbyPage::Inventory:
         case LobbyPage::Market:
         case LobbyPage::Missions:
         case LobbyPage::StoryMissions:
         case LobbyPage::MissionBoard:
         case LobbyPage::Slots:
-        case LobbyPage::Gacha:
         case LobbyPage::Transcendence:
         case LobbyPage::None:
             SetPageHeading("", "");

@@ -39,6 +39,7 @@ namespace Velmo::UI {
 
 class BattlePassPage;
 class RiftPortal;
+class HeroPages;
 
 class CityRPGMenu : public Engine::Component,
                     public Combat::RiftLobby,
@@ -98,13 +99,13 @@ public:
 
     bool CanOpenContextualUI() const;
     // Ids compared ignoring case: the player's heroes, or the signed-in save's without a player state.
-    std::vector<std::string> GetOwnedCharacterIds() const;
+    std::vector<std::string> GetOwnedCharacterIds() const override;
 
     void ShowSimpleRewardRevealV28(std::string_view title, std::string_view subtitle,
                                    std::string_view description, LobbyPage returnPage,
                                    Engine::Color accent) override;
     void ShowCharacterRewardRevealV28(const CharacterClassData* character, std::string_view kicker,
-                                      std::string_view subtitle, LobbyPage returnPage);
+                                      std::string_view subtitle, LobbyPage returnPage) override;
 
     void OnBuyD4();
     void OnConvertD4();
@@ -117,6 +118,7 @@ public:
     const LobbyElements& Elements() const { return elements_; }
     RiftPortal& Portal() { return *portal_; }
     BattlePassPage& BattlePass() { return *battlePass_; }
+    HeroPages& Heroes() { return *heroes_; }
     // Layout classes and page window size for a root of this width in layout units.
     void ApplyResponsiveLayout(float width);
 
@@ -162,6 +164,7 @@ private:
     Engine::EventHandle geometryHandle_;
     std::unique_ptr<RiftPortal> portal_;
     std::unique_ptr<BattlePassPage> battlePass_;
+    std::unique_ptr<HeroPages> heroes_;
 };
 
 }  // namespace Velmo::UI

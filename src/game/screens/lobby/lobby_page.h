@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/color.h"
 
@@ -58,6 +60,8 @@ public:
     virtual void ResolveReferences() = 0;
     virtual void SyncActiveCharacterDefinition() = 0;
     virtual const CharacterClassData* ResolveActiveCharacter() = 0;
+    // Ids compared ignoring case: the player's heroes, or the signed-in save's without a player state.
+    virtual std::vector<std::string> GetOwnedCharacterIds() const = 0;
 
     virtual void OpenPage(LobbyPage page) = 0;
     virtual void ClosePage() = 0;
@@ -67,6 +71,9 @@ public:
     virtual void ShowSimpleRewardRevealV28(std::string_view title, std::string_view subtitle,
                                            std::string_view description, LobbyPage returnPage,
                                            Engine::Color accent) = 0;
+    // Covers the page with a hero just won; closing it reopens returnPage.
+    virtual void ShowCharacterRewardRevealV28(const CharacterClassData* character, std::string_view kicker,
+                                              std::string_view subtitle, LobbyPage returnPage) = 0;
 
     // While a page is being built: its heading and the host its content goes into.
     virtual void SetPageHeading(std::string_view title, std::string_view subtitle) = 0;
