@@ -2,18 +2,13 @@
 
 #include <cstdio>
 
+#include "engine/core/iso8601.h"
+
 namespace Velmo::Server {
 
 using Engine::DateTime;
 
 namespace {
-
-std::string DayKey(DateTime day) {
-    const Engine::CivilTime civil = day.ToCivil();
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", civil.year, civil.month, civil.day);
-    return text;
-}
 
 // An ISO week belongs to the year of its Thursday, and week 1 is the one holding that year's first Thursday.
 std::string IsoWeekKey(DateTime now) {
@@ -39,7 +34,7 @@ MissionPeriod PeriodOfCategory(std::string_view category) {
 std::string PeriodKey(MissionPeriod period, DateTime utcNow) {
     switch (period) {
         case MissionPeriod::Daily:
-            return DayKey(utcNow.Date());
+            return Engine::FormatIsoDate(utcNow);
         case MissionPeriod::Weekly:
             return IsoWeekKey(utcNow);
         case MissionPeriod::Permanent:

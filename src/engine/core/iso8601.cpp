@@ -130,4 +130,9 @@ std::string FormatIso8601(DateTime utc) {
                        c.second, c.ticks);
 }
 
+std::string FormatIsoDate(DateTime utc) {
+    const CivilTime c = utc.ToCivil();
+    return fmt::format("{:04}-{:02}-{:02}", c.year, c.month, c.day);
+}
+
 }  // namespace Velmo::Engine

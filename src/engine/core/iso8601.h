@@ -24,5 +24,7 @@ std::optional<ParsedDateTime> ParseIso8601(std::string_view text);
 
 // "YYYY-MM-DDTHH:MM:SS.fffffffZ", always with seven decimals.
 std::string FormatIso8601(DateTime utc);
+// "YYYY-MM-DD", the date alone.
+std::string FormatIsoDate(DateTime utc);
 
 }  // namespace Velmo::Engine

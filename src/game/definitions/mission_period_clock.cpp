@@ -3,15 +3,11 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/core/iso8601.h"
+
 namespace Velmo::RPG {
 
 namespace {
-
-std::string FormatDate(const Engine::CivilTime& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
 
 int WeekdayNumber(Engine::DateTime time) { return static_cast<int>(time.WeekDay()); }  // Sunday 0
 
@@ -40,11 +36,11 @@ std::optional<Engine::DateTime> NextRenewal(MissionCategory category, Engine::Da
 
 }  // namespace
 
-std::string GetDailyPeriodKey(Engine::DateTime utcNow) { return FormatDate(utcNow.ToCivil()); }
+std::string GetDailyPeriodKey(Engine::DateTime utcNow) { return Engine::FormatIsoDate(utcNow); }
 
 std::string GetWeeklyPeriodKey(Engine::DateTime utcNow) {
     const int back = (WeekdayNumber(utcNow) + 6) % 7;
-    return FormatDate(utcNow.Date().AddDays(-back).ToCivil());
+    return Engine::FormatIsoDate(utcNow.Date().AddDays(-back));
 }
 
 std::string GetMonthlyPeriodKey(Engine::DateTime utcNow) {

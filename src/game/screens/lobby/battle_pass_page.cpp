@@ -16,8 +16,6 @@ using Engine::Element;
 
 namespace {
 
-std::string Num(std::int64_t value) { return std::to_string(value); }
-
 constexpr Color kTrackColor{1.0f, 1.0f, 1.0f, 0.08f};
 constexpr Color kNextRowColor{0.15f, 0.13f, 0.20f, 0.97f};
 

@@ -25,13 +25,6 @@ constexpr Color kRowFocused{0.15f, 0.10f, 0.18f, 0.98f};
 constexpr Color kRowPlain{0.08f, 0.09f, 0.16f, 0.90f};
 constexpr Color kBannerBackground{0.10f, 0.045f, 0.18f, 0.96f};
 
-std::string Num(std::int64_t value) { return std::to_string(value); }
-
-Color WithAlpha(Color color, float alpha) {
-    color.a = alpha;
-    return color;
-}
-
 bool InOwned(const std::vector<std::string>& owned, std::string_view id) {
     return std::any_of(owned.begin(), owned.end(),
                        [id](const std::string& each) { return Engine::EqualsIgnoreCase(each, id); });
@@ -273,7 +266,7 @@ void HeroPages::AddPresentation(Element& card, const CharacterClassData* preview
         .MarginBottom(12.0f);
 
     if (active) {
-        AddButton(info, "HERÓI EM USO", WithAlpha(CGold, 0.18f), CGoldSoft, 12, 220.0f, 42.0f, {})
+        AddButton(info, "HERÓI EM USO", CGold.WithAlpha(0.18f), CGoldSoft, 12, 220.0f, 42.0f, {})
             .Enabled(false);
     } else if (isOwned) {
         AddButton(info, "USAR ESTE PERSONAGEM", CBurgundy, CIvory, 12, 240.0f, 42.0f,
@@ -341,7 +334,7 @@ void HeroPages::BuildGachaPage() {
                           .Padding(22.0f, 24.0f)
                           .BackgroundColor(kBannerBackground)
                           .MarginBottom(14.0f);
-    SetBorder(banner, WithAlpha(CPurpleSoft, 0.65f), 1.0f);
+    SetBorder(banner, CPurpleSoft.WithAlpha(0.65f), 1.0f);
     banner.Add(CreateLabel("ECO DA SELVAREN", 10, CPurpleSoft, true)).LetterSpacing(2.0f);
     banner.Add(CreateLabel("INVOCAÇÃO DE PERSONAGENS", 27, CIvory, true)).MarginTop(4.0f);
     Wrapping(banner.Add(CreateLabel(pool.empty()

@@ -7,17 +7,17 @@
 #include "game/definitions/character_class_data.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
+#include "game/screens/lobby/lobby_kit.h"
 
 namespace Velmo::UI {
 namespace {
 
 using Engine::Label;
+using LobbyKit::Num;
 
 void SetText(const Engine::Weak<Label>& label, std::string text) {
     if (Label* shown = label.Get()) shown->SetText(std::move(text));
 }
-
-std::string Num(std::int64_t value) { return std::to_string(value); }
 
 const Engine::AssetPath* HeroPicture(const CharacterClassData* hero) {
     if (hero == nullptr) return nullptr;

@@ -5,6 +5,7 @@
 // code, so a page looks the same whatever the style sheet says about the classes it adds.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +50,9 @@ inline constexpr std::array<std::string_view, 8> SlotVisualSymbols{"✦", "◆",
 
 // The class that marks a button already given its pointer feedback.
 inline constexpr std::string_view kJuiceBoundClass = "v19-lobby-button-juice-bound";
+
+// A whole number as the pages print it.
+inline std::string Num(std::int64_t value) { return std::to_string(value); }
 
 // Small sizes read larger on a phone: below 13 they grow by 3, up to 18 by 2, from 19 on they stay.
 float LabelFontSize(int size);

@@ -15,8 +15,6 @@ using Engine::Element;
 
 namespace {
 
-std::string Num(std::int64_t value) { return std::to_string(value); }
-
 struct StatLine {
     const char* title;
     std::string value;

@@ -24,7 +24,6 @@ using Rifts::RiftTormentConfig;
 
 namespace {
 
-std::string Num(std::int64_t value) { return std::to_string(value); }
 std::string Roman(std::int32_t tier) { return RiftTormentConfig::Roman(tier); }
 
 std::int32_t MaxTier(const Player::PlayerData& player) {

@@ -15,7 +15,6 @@ using Engine::Element;
 
 namespace {
 
-std::string Num(std::int64_t value) { return std::to_string(value); }
 std::string Plus(std::int64_t value) { return "+" + Num(value); }
 
 struct StatLine {
