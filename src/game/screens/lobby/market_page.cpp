@@ -46,7 +46,10 @@ void AddShopRow(Element& content, LobbyView& lobby, const RPG::ShopCatalogEntry&
     Element& actions = row.Add(std::make_unique<Element>()).Class("shop-actions").Column();
     actions.Width(154.0f).FlexShrink(0.0f).AlignItems(Engine::Align::Stretch).MarginLeft(10.0f);
     auto& priceLabel = actions.Add(CreateLabel("●  " + Num(price), 16, CGold, true));
-    priceLabel.AlignText(Engine::TextAlign::Center).MarginBottom(5.0f);
+    // A bulk row may say it has nothing to offer, which takes two lines in the column.
+    priceLabel.AlignText(Engine::TextAlign::Center)
+        .WhiteSpaceMode(Engine::WhiteSpace::Normal)
+        .MarginBottom(5.0f);
     auto& buy = actions.Add(CreateStyledButton("COMPRAR", CBurgundy, CIvory, 11, 0.0f, 34.0f, {}));
     const std::int32_t sellPrice = item->SellPrice();
     auto& sell = actions.Add(
