@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include "prepared_save.h"
-
 namespace Velmo::App {
 
 namespace json = boost::json;
@@ -107,16 +105,6 @@ bool Shows(const json::object& dump, std::string_view text) {
         if (element.at("text").as_string() == text) return true;
     }
     return false;
-}
-
-void PrepareAccount(const Testing::TempFolder& folder, const std::string& overlay) {
-    const GameRun made = PlayGame("prepared/sign_up.play", folder);
-    ExpectClean(made, "prepared/sign_up.play");
-    std::ifstream file(SourceDir() + "/tests/play/saves/" + overlay);
-    ASSERT_TRUE(file) << overlay;
-    const std::string text(std::istreambuf_iterator<char>(file), {});
-    const Engine::Status laid = OverlayStoredSave(folder / "data", kPreparedUser, text);
-    ASSERT_TRUE(laid) << laid.Error();
 }
 
 }  // namespace Velmo::App

@@ -40,12 +40,6 @@ GameRun PlayGame(const std::string& script, const Testing::TempFolder& folder,
 // beyond the info lines.
 void ExpectClean(const GameRun& run, const std::string& script);
 
-// The account prepared scripts play: made by tests/play/prepared/sign_up.play, which picks the first hero.
-inline constexpr std::string_view kPreparedUser = "preparada_01";
-// Makes the prepared account in `folder` by playing, then lays tests/play/saves/OVERLAY over its stored
-// save; the next script that signs in finds the overlaid save.
-void PrepareAccount(const Testing::TempFolder& folder, const std::string& overlay);
-
 // The answers that carry `key` ("elements" for dumps, "save" for saves), in the script's order.
 std::vector<const boost::json::object*> AnswersWith(const DriverRun& run, std::string_view key);
 

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "game_run.h"
+#include "prepared_account.h"
 #include "support/temp_folder.h"
 
 namespace Velmo::App {
