@@ -55,6 +55,7 @@ void AddSlotLine(Element& card, LobbyView& lobby, const Player::PlayerData& play
     if (Engine::IsBlank(id)) return;
     line.Add(CreateStyledButton("REMOVER", CPanelSoft, CText, 9, 90.0f, 28.0f,
                                 [&lobby, slot] { Unequip(lobby, slot); }))
+        .Name("unequip-" + std::string(Engine::NameOf(slot).value_or("")))
         .FlexShrink(0.0f);
 }
 
@@ -77,7 +78,7 @@ void AddBackpackRow(Element& content, LobbyView& lobby, const Player::PlayerData
     Engine::Button& equip =
         row.Add(CreateStyledButton("EQUIPAR", CPanelSoft, CIvory, 10, 100.0f, 32.0f,
                                    [&lobby, weak = WeakItem(item)] { EquipItemSmart(lobby, weak.Get()); }));
-    equip.MarginLeft(10.0f).FlexShrink(0.0f);
+    equip.Name("equip-" + item->ItemId()).MarginLeft(10.0f).FlexShrink(0.0f);
     equip.Enabled(free).Tooltip(free ? "Equipe uma cópia disponível deste item."
                                      : "Todas as cópias deste item já estão equipadas.");
 }

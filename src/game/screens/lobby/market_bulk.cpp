@@ -144,7 +144,7 @@ void ConfigureConsumableBulkV22(LobbyView& lobby, const RPG::ItemData& item, std
     field->Add(CreateLabel("LOTE", 9, CMuted, true)).MarginRight(8.0f).FlexShrink(0.0f);
     auto& choice = field->Add(std::make_unique<Engine::DropDown>(
         std::vector<std::string>(V22BulkOptions.begin(), V22BulkOptions.end()), 0));
-    choice.Name("bulk-choice").FlexGrow(1.0f);
+    choice.Name("bulk-" + item.ItemId()).FlexGrow(1.0f);
     area.Insert(0, std::move(field));
     auto& saleTotal = area.Add(CreateLabel("", 10, CMuted, true));
     saleTotal.AlignText(Engine::TextAlign::Center).MarginTop(4.0f);

@@ -55,7 +55,9 @@ void AddShopRow(Element& content, LobbyView& lobby, const RPG::ShopCatalogEntry&
     auto& sell = actions.Add(
         CreateStyledButton(sellPrice < 1 ? std::string("NÃO VENDÁVEL") : "VENDER  ● " + Num(sellPrice),
                            CPanelSoft, CText, 9, 0.0f, 28.0f, {}));
-    sell.MarginTop(5.0f);
+    // Named by the item, for scripts that trade in one row of many.
+    buy.Name("buy-" + item->ItemId());
+    sell.Name("sell-" + item->ItemId()).MarginTop(5.0f);
 
     buy.Enabled(player != nullptr && player->Gold() >= price &&
                 player->PlayerLevel() >= entry.minPlayerLevel && owned < item->MaxStack());
