@@ -166,7 +166,7 @@ Element& SlotsPage::BuildSlotBulkActionsV22(Element& stage, std::int32_t ticketP
     slotBulkButtonsV22_.clear();
     const RPG::SlotMachineDefinition* machine = lobby_.SlotMachine();
 
-    Centred(stage.Add(CreateLabel("COMPRAR TICKETS", 11, CGoldSoft, true)));
+    Centred(stage.Add(CreateLabel("COMPRAR TICKETS", 11, CGoldSoft, true))).MarginTop(16.0f);
     Element& tickets = stage.Add(std::make_unique<Element>())
                            .Name("slot-ticket-row")
                            .Row()
