@@ -19,6 +19,7 @@
 #include "game/screens/lobby/profile_page.h"
 #include "game/screens/lobby/rift_portal.h"
 #include "game/screens/lobby/rift_report_page.h"
+#include "game/screens/lobby/slots_page.h"
 
 namespace Velmo::UI {
 
@@ -50,7 +51,8 @@ CityRPGMenu::CityRPGMenu(Settings settings)
       document_(WeakTo(settings_.document)),
       portal_(std::make_unique<RiftPortal>(*this)),
       battlePass_(std::make_unique<BattlePassPage>(*this)),
-      heroes_(std::make_unique<HeroPages>(*this)) {}
+      heroes_(std::make_unique<HeroPages>(*this)),
+      slots_(std::make_unique<SlotsPage>(*this)) {}
 
 CityRPGMenu::~CityRPGMenu() = default;
 
@@ -104,6 +106,7 @@ void CityRPGMenu::Rebind(Element& newRoot) {
     UnbindFixedButtons();
     geometryHandle_.Remove();
     root_ = WeakTo(&newRoot);
+    slots_->ClearV17VisualReferences();
     built_ = false;
     elements_.Clear();
     feedbackHideTask_ = {};
@@ -117,6 +120,7 @@ void CityRPGMenu::HideRawModal() {
 }
 
 void CityRPGMenu::OnDisable() {
+    slots_->StopSlotAnimationImmediately();
     UnbindFixedButtons();
     geometryHandle_.Remove();
     if (Element* root = root_.Get()) root->Hide();
@@ -124,6 +128,7 @@ void CityRPGMenu::OnDisable() {
 }
 
 void CityRPGMenu::OnDestroy() {
+    slots_->StopSlotAnimationImmediately();
     UnbindFixedButtons();
     feedbackHideTask_.Pause();
     geometryHandle_.Remove();
@@ -268,6 +273,8 @@ void CityRPGMenu::OpenPage(LobbyPage page) {
         ShowFeedback("A interface do Lobby não está disponível agora.", false);
         return;
     }
+    // A spin already paid for stops showing when its page is left; its own rebuild keeps it going.
+    if (currentPage_ == LobbyPage::Slots && page != LobbyPage::Slots) slots_->StopSlotAnimationImmediately();
     currentPage_ = page;
     modal->Show();
     scroll->Clear();
@@ -310,6 +317,9 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
         case LobbyPage::Gacha:
             heroes_->BuildGachaPage();
             break;
+        case LobbyPage::Slots:
+            slots_->BuildSlotsPageV17();
+            break;
         case LobbyPage::Inventory:
             BuildInventoryPage(*this);
             break;
@@ -319,7 +329,6 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
         case LobbyPage::Missions:
         case LobbyPage::StoryMissions:
         case LobbyPage::MissionBoard:
-        case LobbyPage::Slots:
         case LobbyPage::Transcendence:
         case LobbyPage::None:
             SetPageHeading("", "");
@@ -328,6 +337,7 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
 }
 
 void CityRPGMenu::ClosePage() {
+    slots_->StopSlotAnimationImmediately();
     currentPage_ = LobbyPage::None;
     SetActiveDockButton(LobbyPage::None);
     if (Element* modal = elements_.modalLayer.Get()) modal->Hide();

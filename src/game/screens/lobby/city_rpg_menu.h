@@ -40,6 +40,7 @@ namespace Velmo::UI {
 class BattlePassPage;
 class RiftPortal;
 class HeroPages;
+class SlotsPage;
 
 class CityRPGMenu : public Engine::Component,
                     public Combat::RiftLobby,
@@ -89,6 +90,8 @@ public:
     std::span<const CharacterClassData* const> Roster() const override { return settings_.characterRoster; }
     const RPG::ShopCatalogData* ShopCatalog() const override { return settings_.shopCatalog; }
     const RPG::ItemDatabase* ItemDatabase() const override { return settings_.itemDatabase; }
+    const RPG::SlotMachineDefinition* SlotMachine() const override { return settings_.slotMachineDefinition; }
+    Engine::Component& Host() override { return *this; }
     void ResolveReferences() override;
     void SyncActiveCharacterDefinition() override;
     const CharacterClassData* ResolveActiveCharacter() override;
@@ -117,11 +120,12 @@ public:
     void SetDocument(Engine::Element* document);
     Engine::Element* Document() const { return document_.Get(); }
     bool Built() const { return built_; }
-    LobbyPage CurrentPage() const { return currentPage_; }
+    LobbyPage CurrentPage() const override { return currentPage_; }
     const LobbyElements& Elements() const { return elements_; }
     RiftPortal& Portal() { return *portal_; }
     BattlePassPage& BattlePass() { return *battlePass_; }
     HeroPages& Heroes() { return *heroes_; }
+    SlotsPage& Slots() { return *slots_; }
     // Layout classes and page window size for a root of this width in layout units.
     void ApplyResponsiveLayout(float width);
 
@@ -168,6 +172,7 @@ private:
     std::unique_ptr<RiftPortal> portal_;
     std::unique_ptr<BattlePassPage> battlePass_;
     std::unique_ptr<HeroPages> heroes_;
+    std::unique_ptr<SlotsPage> slots_;
 };
 
 }  // namespace Velmo::UI

@@ -13,8 +13,9 @@
 #include "engine/core/color.h"
 
 namespace Velmo::Engine {
+class Component;
 class Element;
-}
+}  // namespace Velmo::Engine
 namespace Velmo::Player {
 class PlayerData;
 }
@@ -27,6 +28,7 @@ struct RiftCatalog;
 namespace Velmo::RPG {
 class ItemDatabase;
 struct ShopCatalogData;
+struct SlotMachineDefinition;
 }  // namespace Velmo::RPG
 
 namespace Velmo::UI {
@@ -63,6 +65,11 @@ public:
     // The market's stock and the items saved ids name, the server's included; each may be none.
     virtual const RPG::ShopCatalogData* ShopCatalog() const = 0;
     virtual const RPG::ItemDatabase* ItemDatabase() const = 0;
+    // The slot machine the lobby was given; may be none.
+    virtual const RPG::SlotMachineDefinition* SlotMachine() const = 0;
+    // The lobby component: a page's timed sequences run on it and its sounds come from its object.
+    virtual Engine::Component& Host() = 0;
+    virtual LobbyPage CurrentPage() const = 0;
 
     virtual void ResolveReferences() = 0;
     virtual void SyncActiveCharacterDefinition() = 0;
