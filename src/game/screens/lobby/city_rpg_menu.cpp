@@ -17,6 +17,7 @@
 #include "game/screens/lobby/profile_page.h"
 #include "game/screens/lobby/rift_portal.h"
 #include "game/screens/lobby/rift_report_page.h"
+#include "game/screens/lobby/transcendence_page.h"
 
 namespace Velmo::UI {
 
@@ -295,13 +296,15 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
         case LobbyPage::Gacha:
             heroes_->BuildGachaPage();
             break;
+        case LobbyPage::Transcendence:
+            BuildTranscendencePageV21(*this);
+            break;
         case LobbyPage::Inventory:
         case LobbyPage::Market:
         case LobbyPage::Missions:
         case LobbyPage::StoryMissions:
         case LobbyPage::MissionBoard:
         case LobbyPage::Slots:
-        case LobbyPage::Transcendence:
         case LobbyPage::None:
             SetPageHeading("", "");
             break;

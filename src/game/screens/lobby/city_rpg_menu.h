@@ -109,7 +109,7 @@ public:
 
     void OnBuyD4();
     void OnConvertD4();
-    void OnSacrificeD20();
+    void OnSacrificeD20() override;
 
     void SetDocument(Engine::Element* document);
     Engine::Element* Document() const { return document_.Get(); }

@@ -67,6 +67,8 @@ public:
     virtual void ClosePage() = 0;
     virtual void ShowFeedback(std::string_view message, bool success) = 0;
     virtual void RefreshEverything() = 0;
+    // The header's D20 sacrifice, with its toast and refresh, for a page that offers it as well.
+    virtual void OnSacrificeD20() = 0;
     // Covers the page with a reward; its continue button opens the return page again.
     virtual void ShowSimpleRewardRevealV28(std::string_view title, std::string_view subtitle,
                                            std::string_view description, LobbyPage returnPage,
