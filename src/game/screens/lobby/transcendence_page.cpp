@@ -23,8 +23,9 @@ namespace {
 constexpr std::int32_t kD20KeptAfterSacrifice = 5;
 constexpr float kSkillCardWidth = 278.0f;
 
+// Wrapping keeps the wide gaps the texts put around their bullets.
 Engine::Label& Wrapping(Engine::Label& label) {
-    label.WhiteSpaceMode(Engine::WhiteSpace::Normal);
+    label.WhiteSpaceMode(Engine::WhiteSpace::PreWrap);
     return label;
 }
 
@@ -56,6 +57,7 @@ void AddSkillCard(Element& row, LobbyView& lobby, const Player::PlayerData& play
                         .Width(kSkillCardWidth)
                         .MarginRight(10.0f)
                         .MarginBottom(10.0f)
+                        .BorderTopWidth(2.0f)
                         .BorderTopColor(learned ? CGoldSoft : CMuted);
     Wrapping(card.Add(
         CreateLabel(Engine::ToUpperInvariant(skill.Name()), 14, learned ? CGoldSoft : CIvory, true)));
