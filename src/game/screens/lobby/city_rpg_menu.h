@@ -87,6 +87,8 @@ public:
     Combat::RiftCombatManager* CombatManager() const override { return riftCombatManager_.Get(); }
     const Rifts::RiftCatalog* RiftCatalog() const override { return settings_.riftCatalog; }
     std::span<const CharacterClassData* const> Roster() const override { return settings_.characterRoster; }
+    const RPG::ShopCatalogData* ShopCatalog() const override { return settings_.shopCatalog; }
+    const RPG::ItemDatabase* ItemDatabase() const override { return settings_.itemDatabase; }
     void ResolveReferences() override;
     void SyncActiveCharacterDefinition() override;
     const CharacterClassData* ResolveActiveCharacter() override;
@@ -94,6 +96,7 @@ public:
     void ClosePage() override;
     void ShowFeedback(std::string_view message, bool success) override;
     void RefreshEverything() override;
+    void RefreshEvolutionMarketV22() override;
     void SetPageHeading(std::string_view title, std::string_view subtitle) override;
     Engine::Element& PageContent() override;
 
@@ -107,8 +110,8 @@ public:
     void ShowCharacterRewardRevealV28(const CharacterClassData* character, std::string_view kicker,
                                       std::string_view subtitle, LobbyPage returnPage) override;
 
-    void OnBuyD4();
-    void OnConvertD4();
+    void OnBuyD4() override;
+    void OnConvertD4() override;
     void OnSacrificeD20() override;
 
     void SetDocument(Engine::Element* document);
