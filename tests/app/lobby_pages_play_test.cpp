@@ -1,6 +1,6 @@
-// The hero, battle pass and profile pages played from prepared saves: a summon with its reveal, the pass's
-// tiers claimed at once, and both attribute upgrades. Each script's save afterwards holds what its page
-// did.
+// The hero, battle pass, profile and transcendence pages played from prepared saves: a summon with its
+// reveal, the pass's tiers claimed at once, both attribute upgrades, and a skill bought beside a D20
+// sacrifice. Each script's save afterwards holds what its page did.
 
 #include <fstream>
 #include <iterator>
@@ -130,6 +130,26 @@ TEST(LobbyPagesPlay, TwoFragmentsBuyOnePointOfEachAttribute) {
               "Contra-ataque aumentou para " + std::to_string(counter + 1) + ".");
     EXPECT_FALSE(Enabled(WithText(page, "+1 ESQUIVA  •  1 FRAGMENTO")));
     EXPECT_FALSE(Enabled(WithText(page, "+1 CONTRA  •  1 FRAGMENTO")));
+}
+
+TEST(LobbyPagesPlay, ASkillBoughtAndFiveD20SacrificedLeaveOneOfEach) {
+    Testing::TempFolder folder;
+    const PagePlay play = PlayPrepared(folder, "transcendence.json", "transcendence.play", 1);
+    ASSERT_EQ(play.dumps.size(), 1u);
+    const json::object& save = play.Save();
+    EXPECT_EQ(save.at("transcendenceSkills"), json::parse(R"([{"id": "fixed_damage", "level": 1}])"));
+    EXPECT_EQ(Number(save, "transcendencePoints"), 1);
+    EXPECT_EQ(Number(save, "totalTranscendencePointsEarned"), 2);
+    EXPECT_EQ(Number(save, "d20Count"), 1);
+
+    const json::object& page = *play.dumps[0];
+    EXPECT_EQ(TextOf(page, "feedback-label"), "5D20 sacrificados: +1 Ponto Transcendental.");
+    EXPECT_TRUE(Shows(page, "1 PONTOS DISPONÍVEIS"));
+    EXPECT_FALSE(Enabled(Element(page, "transcendence-sacrifice-button")));
+    // The second level costs three points; another skill's first level costs the one point left.
+    EXPECT_EQ(TextOf(page, "transcendence-buy-fixed_damage"), "APRIMORAR • 3 PT");
+    EXPECT_FALSE(Enabled(Element(page, "transcendence-buy-fixed_damage")));
+    EXPECT_TRUE(Enabled(Element(page, "transcendence-buy-minimum_roll")));
 }
 
 }  // namespace
