@@ -20,6 +20,7 @@
 #include "game/screens/lobby/rift_portal.h"
 #include "game/screens/lobby/rift_report_page.h"
 #include "game/screens/lobby/slots_page.h"
+#include "game/screens/lobby/transcendence_page.h"
 
 namespace Velmo::UI {
 
@@ -320,6 +321,9 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
         case LobbyPage::Slots:
             slots_->BuildSlotsPageV17();
             break;
+        case LobbyPage::Transcendence:
+            BuildTranscendencePageV21(*this);
+            break;
         case LobbyPage::Inventory:
             BuildInventoryPage(*this);
             break;
@@ -329,7 +333,6 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
         case LobbyPage::Missions:
         case LobbyPage::StoryMissions:
         case LobbyPage::MissionBoard:
-        case LobbyPage::Transcendence:
         case LobbyPage::None:
             SetPageHeading("", "");
             break;
