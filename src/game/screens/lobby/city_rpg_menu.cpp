@@ -14,6 +14,7 @@
 #include "game/screens/lobby/battle_pass_page.h"
 #include "game/screens/lobby/hero_pages.h"
 #include "game/screens/lobby/lobby_header.h"
+#include "game/screens/lobby/mission_pages.h"
 #include "game/screens/lobby/profile_page.h"
 #include "game/screens/lobby/rift_portal.h"
 #include "game/screens/lobby/rift_report_page.h"
@@ -295,11 +296,17 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
         case LobbyPage::Gacha:
             heroes_->BuildGachaPage();
             break;
+        case LobbyPage::Missions:
+            BuildMissionHubPageV17(*this);
+            break;
+        case LobbyPage::StoryMissions:
+            BuildStoryMissionsPageV17(*this);
+            break;
+        case LobbyPage::MissionBoard:
+            BuildMissionBoardPageV17(*this);
+            break;
         case LobbyPage::Inventory:
         case LobbyPage::Market:
-        case LobbyPage::Missions:
-        case LobbyPage::StoryMissions:
-        case LobbyPage::MissionBoard:
         case LobbyPage::Slots:
         case LobbyPage::Transcendence:
         case LobbyPage::None:

@@ -86,6 +86,9 @@ public:
     Player::PlayerData* Player() const override { return playerData_.Get(); }
     Combat::RiftCombatManager* CombatManager() const override { return riftCombatManager_.Get(); }
     const Rifts::RiftCatalog* RiftCatalog() const override { return settings_.riftCatalog; }
+    const RPG::MissionBoardDefinition* MissionBoard() const override {
+        return settings_.missionBoardDefinition;
+    }
     std::span<const CharacterClassData* const> Roster() const override { return settings_.characterRoster; }
     void ResolveReferences() override;
     void SyncActiveCharacterDefinition() override;

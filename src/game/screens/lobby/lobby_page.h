@@ -24,6 +24,9 @@ class RiftCombatManager;
 namespace Velmo::Rifts {
 struct RiftCatalog;
 }
+namespace Velmo::RPG {
+struct MissionBoardDefinition;
+}
 
 namespace Velmo::UI {
 
@@ -54,6 +57,8 @@ public:
     virtual Player::PlayerData* Player() const = 0;
     virtual Combat::RiftCombatManager* CombatManager() const = 0;
     virtual const Rifts::RiftCatalog* RiftCatalog() const = 0;
+    // The board the lobby was given, which the mission pages show.
+    virtual const RPG::MissionBoardDefinition* MissionBoard() const = 0;
     // Every hero the lobby knows, in display order; entries may be null.
     virtual std::span<const CharacterClassData* const> Roster() const = 0;
 
