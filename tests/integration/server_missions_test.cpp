@@ -1,18 +1,43 @@
 // The lobby's server missions against the real local server: the story section lists what the server
-// counts from the uploaded save, and a claim goes through the client's route to the mail.
+// counts from the uploaded save, and a claim goes through the client's route into the account's mail.
 
 #include "game/screens/lobby/server_missions.h"
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/panel.h"
 #include "engine/ui/text_element.h"
 #include "live_cloud.h"
+#include "server/mail_store.h"
 
 namespace Velmo::Testing {
 namespace {
 
-using ServerMissionsLiveTest = LiveCloudTest;
+// A server of its own that serves the game's shipped missions, in front of which no faults are needed.
+class ServerMissionsLiveTest : public LiveCloudTest {
+protected:
+    ServerMissionsLiveTest() {
+        const char* source = std::getenv("ORVANDEL_SOURCE_DIR");
+        auto started = Server::LocalServer::Start(
+            {.dataDirectory = folder_ / "data",
+             .contentDirectory = std::filesystem::path(source != nullptr ? source : ".") / "content"});
+        EXPECT_TRUE(started) << started.Error();
+        if (started) server_ = std::move(started).Value();
+    }
+
+    std::unique_ptr<Device> NewDevice() {
+        return std::make_unique<Device>(http_, server_ ? server_->ManifestUrl() : "http://127.0.0.1:1");
+    }
+    std::filesystem::path DatabaseFile() const {
+        return folder_ / "data" / Server::LocalServer::kDatabaseFile;
+    }
+
+private:
+    TempFolder folder_;
+    std::unique_ptr<Server::LocalServer> server_;
+};
 
 // The card of the mission titled `title` in the holder, or null.
 Engine::Element* CardTitled(Engine::Element& holder, std::string_view title) {
@@ -72,13 +97,12 @@ TEST_F(ServerMissionsLiveTest, AStoryMissionTheSaveCompletedIsClaimedIntoTheMail
         return shown != nullptr && Shows(*shown, "RECOMPENSA ENVIADA AO CORREIO");
     }));
 
-    std::optional<std::string> mail;
-    device->Client().Get("/api/v20/mail", [&](bool ok, std::string text) {
-        EXPECT_TRUE(ok) << text;
-        mail = text;
-    });
-    ASSERT_TRUE(until([&] { return mail.has_value(); }));
-    EXPECT_NE(mail->find("Missão concluída: Primeiro Sangue"), std::string::npos);
+    auto database = Server::Database::Open(DatabaseFile());
+    ASSERT_TRUE(database) << database.Error();
+    auto inbox = Server::MailStore(**database).Inbox(device->Client().PlayerId());
+    ASSERT_TRUE(inbox) << inbox.Error();
+    ASSERT_EQ(inbox->size(), 1u);
+    EXPECT_EQ(inbox->front().subject, "Missão concluída: Primeiro Sangue");
 }
 
 }  // namespace
