@@ -110,7 +110,11 @@ std::unique_ptr<Element> CreateMissionNavigationCardV17(MissionNavigationCard ca
         panel->Add(CreateLabel("● " + Num(card.readyCount) + " RECOMPENSA(S) PRONTA(S)", 11, CGreen, true))
             .MarginTop(7.0f);
     }
-    Wrapping(panel->Add(CreateLabel(card.description, 12, CText, false))).MarginTop(10.0f).FlexGrow(1.0f);
+    // It takes the card's spare height, so its words start under the title rather than float mid-card.
+    Wrapping(panel->Add(CreateLabel(card.description, 12, CText, false)))
+        .AlignTextVertically(Engine::VerticalAlign::Top)
+        .MarginTop(10.0f)
+        .FlexGrow(1.0f);
     panel
         ->Add(CreateMissionButton(card.buttonText, CPanelSoft, CIvory, 11, 0.0f, 40.0f,
                                   std::move(card.onClick)))

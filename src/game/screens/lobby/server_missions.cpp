@@ -127,12 +127,7 @@ void RefreshLiveMissionHolderV21(Element* holder, MissionCategory group) {
 std::unique_ptr<Element> MakeRemoteMissionCardV21(const RemoteMission& mission, Element& holder,
                                                   MissionCategory group) {
     std::unique_ptr<Element> card = CreateListRow();
-    card->Column()
-        .AlignItems(Engine::Align::Stretch)
-        .MinHeight(0.0f)
-        .Padding(14.0f, 16.0f)
-        .MarginTop(8.0f)
-        .MarginBottom(0.0f);
+    card->Column().AlignItems(Engine::Align::Stretch).MinHeight(0.0f).Padding(14.0f, 16.0f).MarginTop(8.0f);
     card->Add(CreateLabel(mission.title.value_or(mission.id), 15, CIvory, true));
     if (!Engine::IsBlank(mission.description)) {
         card->Add(CreateLabel(mission.description, 11, CMuted, false))
