@@ -21,53 +21,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "game_run.h"
+#include "prepared_account.h"
 #include "support/temp_folder.h"
 
 namespace Velmo::App {
 namespace {
 
 namespace json = boost::json;
-
-std::string SourceDir() {
-    const char* dir = std::getenv("ORVANDEL_SOURCE_DIR");
-    return dir ? dir : ".";
-}
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-struct DriverRun {
-    int exitStatus = -1;
-    std::vector<json::object> answers;
-};
-
-// Runs a driver command line; every line it prints must be a JSON object.
-DriverRun ReadAnswers(const std::string& command) {
-    DriverRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot start the driver";
-        return run;
-    }
-    std::string line;
-    std::array<char, 4096> chunk{};
-    while (std::fgets(chunk.data(), chunk.size(), pipe)) {
-        line += chunk.data();
-        if (line.empty() || line.back() != '\n') continue;
-        line.pop_back();
-        boost::system::error_code error;
-        json::value parsed = json::parse(line, error);
-        if (error || !parsed.is_object()) {
-            ADD_FAILURE() << "not a JSON object: " << line;
-        } else {
-            run.answers.push_back(std::move(parsed.as_object()));
-        }
-        line.clear();
-    }
-    EXPECT_TRUE(line.empty()) << "unterminated line: " << line;
-    const int status = pclose(pipe);
-    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 // Runs the driver in `folder` on the fixture document, the script given on standard input or as an
 // argument.
@@ -84,20 +45,6 @@ std::vector<bool> OkValues(const DriverRun& run) {
     std::vector<bool> oks;
     for (const json::object& answer : run.answers) oks.push_back(answer.at("ok").as_bool());
     return oks;
-}
-
-const json::object* Element(const json::object& dump, std::string_view name) {
-    for (const json::value& element : dump.at("elements").as_array()) {
-        if (element.at("name").as_string() == name) return &element.as_object();
-    }
-    return nullptr;
-}
-
-bool HasClass(const json::object& element, std::string_view name) {
-    for (const json::value& c : element.at("classes").as_array()) {
-        if (c.as_string() == name) return true;
-    }
-    return false;
 }
 
 TEST(PlayScripts, FormControlsAnswerAsTheToolkitActs) {
@@ -183,61 +130,6 @@ TEST(PlayScripts, ShotsAreTheWindowsSize) {
                                        std::filesystem::copy_options::overwrite_existing);
         }
     }
-}
-
-// The whole game, with its own local server unless a manifest is given, in `folder`: the data folder is
-// `folder/data`, so a second run on the same folder is the same device coming back. The log goes to a file
-// of its own for each script.
-struct GameRun : DriverRun {
-    std::vector<std::string> warnings;  // the log's warning and error lines
-};
-
-GameRun PlayGame(const std::string& script, const Testing::TempFolder& folder,
-                 const std::string& extraFlags = {}) {
-    const std::string log = (folder / (script + ".log")).string();
-    const std::string command = "cd " + Quoted(folder.Path().string()) + " && " + Quoted(ORVANDEL_DRIVE) +
-                                " --seed 7 --data-dir data --content " + Quoted(SourceDir() + "/content") +
-                                " " + extraFlags + " " + Quoted(SourceDir() + "/tests/play/" + script) +
-                                " 2> " + Quoted(log);
-    GameRun run;
-    static_cast<DriverRun&>(run) = ReadAnswers(command);
-    std::ifstream logFile(log);
-    for (std::string line; std::getline(logFile, line);) {
-        if (line.starts_with("warning:") || line.starts_with("error:")) run.warnings.push_back(line);
-    }
-    return run;
-}
-
-// A run of the game that went as its script meant: every command answered ok and nothing was logged
-// beyond the info lines.
-void ExpectClean(const GameRun& run, const std::string& script) {
-    EXPECT_EQ(run.exitStatus, 0) << script;
-    ASSERT_FALSE(run.answers.empty()) << script;
-    for (std::size_t i = 0; i < run.answers.size(); ++i) {
-        EXPECT_TRUE(run.answers[i].at("ok").as_bool()) << script << " answer " << i << ": " << run.answers[i];
-    }
-    EXPECT_EQ(run.warnings, std::vector<std::string>{}) << script;
-}
-
-// The answers that carry `key` ("elements" for dumps, "save" for saves), in the script's order.
-std::vector<const json::object*> AnswersWith(const DriverRun& run, std::string_view key) {
-    std::vector<const json::object*> found;
-    for (const json::object& answer : run.answers) {
-        if (answer.contains(key)) found.push_back(&answer);
-    }
-    return found;
-}
-
-std::string TextOf(const json::object& dump, std::string_view name) {
-    const json::object* element = Element(dump, name);
-    return element ? std::string(element->at("text").as_string()) : "(not displayed)";
-}
-
-bool Shows(const json::object& dump, std::string_view text) {
-    for (const json::value& element : dump.at("elements").as_array()) {
-        if (element.at("text").as_string() == text) return true;
-    }
-    return false;
 }
 
 // A new account's first session, then the same device coming back: sign-up, the first hero picked by its
@@ -430,6 +322,22 @@ TEST(PlayScripts, ARunAbandonedOnTheCombatScreenIsReportedInTheLobby) {
     EXPECT_EQ(save.at("runsStarted").to_number<int>(), 1);
     EXPECT_EQ(save.at("deaths").to_number<int>(), 0);
     EXPECT_TRUE(save.at("lastRiftRun").at("abandoned").as_bool());
+}
+
+// A prepared save is the server's next version of the account, and the next sign-in takes it over the
+// device's cache: the lobby shows its ten-digit balances and the signed-in save holds them.
+TEST(PlayScripts, APreparedSaveIsWhatTheNextSignInFinds) {
+    Testing::TempFolder folder;
+    PrepareAccount(folder, "rich.json");
+    const GameRun run = PlayGame("prepared/sign_in.play", folder);
+    ExpectClean(run, "prepared/sign_in.play");
+    const json::object& lobby = *AnswersWith(run, "elements").front();
+    EXPECT_EQ(TextOf(lobby, "gold-value"), "2147000000");
+    EXPECT_EQ(TextOf(lobby, "active-name"), "GUARDA DO PORTÃO VELHO");
+    const json::object& save = run.answers.back().at("save").as_object();
+    EXPECT_EQ(save.at("gold").to_number<int>(), 2147000000);
+    EXPECT_EQ(save.at("soulEssence").to_number<int>(), 1250000000);
+    EXPECT_EQ(save.at("classId").as_string(), "guarda_do_portao_velho");
 }
 
 }  // namespace

@@ -65,10 +65,11 @@ public:
                 home_ / "keyring.log");
         }
 
-        // Until the keyring has taken its name on the bus, calls fail at once.
+        // Until the keyring has taken its name on the bus, calls fail at once; an unlocked one then takes a
+        // moment more to make and unlock its login collection from the password it was given.
         Engine::SecretServiceVault probe(2.0);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            if (probe.Get("probe").Ok()) return;
+            if (probe.Get("probe").Ok() && (login != KeyringLogin::Unlocked || probe.Ready().Ok())) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         problem_ = "gnome-keyring-daemon did not answer on the session bus";

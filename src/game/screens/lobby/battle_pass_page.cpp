@@ -156,6 +156,8 @@ void BattlePassPage::AddTabButton(Element& tabs, std::string_view id, std::strin
                                          lobby_.OpenPage(LobbyPage::BattlePass);
                                      }));
     button.FlexGrow(1.0f).MinWidth(144.0f).MarginRight(8.0f).Height(52.0f).Enabled(!selected);
+    // The selected tab cannot be pressed again, but it is the lit one, not a faded one.
+    button.EnableClass(kSelectedTabClass, selected);
 }
 
 void BattlePassPage::AddBatch(const Tiers& tiers, const std::string& heading, std::int32_t unlocked,

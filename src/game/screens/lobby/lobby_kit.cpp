@@ -171,8 +171,12 @@ void ApplyV19ButtonJuice(Button* button, Color background, Color text) {
     button->AddClass(kJuiceBoundClass);
     auto feedback = std::make_shared<ButtonFeedback>(ButtonFeedback{
         background, text, Toward(background, CGold, 0.1f), CGold.WithAlpha(0.62f), CGold.WithAlpha(0.24f)});
-    // Only the button's own events: a bubbling one from inside it is not the pointer entering it.
-    auto own = [button](const Engine::Event& event) { return event.target == button; };
+    // Only the button's own events: a bubbling one from inside it is not the pointer entering it. A button
+    // that cannot be pressed does not light up, but it always goes back to rest when the pointer leaves.
+    auto own = [button](const Engine::Event& event) {
+        return event.target == button && button->EnabledInHierarchy();
+    };
+    auto ownAny = [button](const Engine::Event& event) { return event.target == button; };
     button->On(EventType::PointerEnter, [button, feedback, own](Engine::Event& event) {
         if (!own(event)) return;
         button->Scale(1.025f)
@@ -180,8 +184,8 @@ void ApplyV19ButtonJuice(Button* button, Color background, Color text) {
             .TextColor(Toward(feedback->text, Color::White(), 0.15f))
             .BorderColor(feedback->hoverBorder);
     });
-    button->On(EventType::PointerLeave, [button, feedback, own](Engine::Event& event) {
-        if (!own(event)) return;
+    button->On(EventType::PointerLeave, [button, feedback, ownAny](Engine::Event& event) {
+        if (!ownAny(event)) return;
         button->Scale(1.0f)
             .BackgroundColor(feedback->background)
             .TextColor(feedback->text)

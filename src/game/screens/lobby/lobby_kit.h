@@ -50,6 +50,9 @@ inline constexpr std::array<std::string_view, 8> SlotVisualSymbols{"✦", "◆",
 
 // The class that marks a button already given its pointer feedback.
 inline constexpr std::string_view kJuiceBoundClass = "v19-lobby-button-juice-bound";
+// The class of the selected tab of a row of tabs: it cannot be pressed, yet stays lit rather than faded as
+// other disabled kit buttons are by the lobby's sheet.
+inline constexpr std::string_view kSelectedTabClass = "lobby-tab-selected";
 
 // A whole number as the pages print it.
 inline std::string Num(std::int64_t value) { return std::to_string(value); }

@@ -113,5 +113,20 @@ TEST_F(BattlePassPageTest, ShowMoreOpensTheTabThenGrowsItUpToTheListSize) {
     EXPECT_EQ(RowLevels().size(), 1u);
 }
 
+// The lobby's sheet fades what cannot be pressed, except the selected tab, which is lit.
+TEST_F(BattlePassPageTest, DisabledButtonsFadeButTheSelectedTabStaysLit) {
+    Season({1, 2}, 0);
+    panel.UpdateLayout();
+    Engine::Button* claimAll = PageButton("RESGATAR TUDO DISPONÍVEL");
+    Engine::Button* selected = PageButton("DESTAQUE (1)");
+    Engine::Button* other = PageButton("FUTURAS (1)");
+    ASSERT_TRUE(claimAll && selected && other);
+    EXPECT_FALSE(claimAll->IsEnabled());
+    EXPECT_FLOAT_EQ(claimAll->Style().opacity, 0.45f);
+    EXPECT_FALSE(selected->IsEnabled());
+    EXPECT_FLOAT_EQ(selected->Style().opacity, 1.0f);
+    EXPECT_FLOAT_EQ(other->Style().opacity, 1.0f);
+}
+
 }  // namespace
 }  // namespace Velmo::UI::Testing

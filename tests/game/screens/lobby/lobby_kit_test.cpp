@@ -84,6 +84,20 @@ TEST_F(LobbyKitTest, ReleasingAPressedButtonShowsItsHoverLookUntilThePointerLeav
     EXPECT_EQ(StyleOf(button).backgroundColor, CPanelSoft);
 }
 
+TEST_F(LobbyKitTest, ADisabledButtonDoesNotLightUpButComesBackToRest) {
+    Button& button = Placed(CreateCompactButton("a", CPanelSoft, {}));
+    button.Send(EventType::PointerEnter);
+    button.SetEnabled(false);
+    button.Send(EventType::PointerLeave);
+    EXPECT_EQ(StyleOf(button).backgroundColor, CPanelSoft);
+    EXPECT_EQ(StyleOf(button).scaleX, 1.0f);
+    for (EventType type : {EventType::PointerEnter, EventType::PointerDown, EventType::PointerUp}) {
+        button.Send(type);
+        EXPECT_EQ(StyleOf(button).backgroundColor, CPanelSoft);
+        EXPECT_EQ(StyleOf(button).scaleX, 1.0f);
+    }
+}
+
 TEST(LobbyKit, BulkSelectionsAreRefusedRatherThanLoweredToTheMaximum) {
     struct Case {
         std::optional<std::string_view> selection;
