@@ -46,7 +46,8 @@ protected:
         clock.SetUtcNow(Engine::DateTime::FromUnixSeconds(1798569000.0));
         board.storyMissions = {
             Mission("primeiro", MissionCategory::Story, MissionObjectiveType::DefeatEnemies, 3),
-            Mission("segundo", MissionCategory::Story, MissionObjectiveType::SuccessfulDodges, 1, {"primeiro"})};
+            Mission("segundo", MissionCategory::Story, MissionObjectiveType::SuccessfulDodges, 1,
+                    {"primeiro"})};
         board.dailyActiveCount = 1;
         board.dailyPool = {Mission("diaria", MissionCategory::Daily, MissionObjectiveType::UsePotions, 2)};
         board.weeklyActiveCount = 1;
