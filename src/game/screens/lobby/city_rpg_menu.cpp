@@ -13,7 +13,9 @@
 #include "game/rift/rift_combat_manager.h"
 #include "game/screens/lobby/battle_pass_page.h"
 #include "game/screens/lobby/hero_pages.h"
+#include "game/screens/lobby/inventory_page.h"
 #include "game/screens/lobby/lobby_header.h"
+#include "game/screens/lobby/market_page.h"
 #include "game/screens/lobby/mission_pages.h"
 #include "game/screens/lobby/profile_page.h"
 #include "game/screens/lobby/rift_portal.h"
@@ -275,6 +277,19 @@ void CityRPGMenu::OpenPage(LobbyPage page) {
     BuildPage(page);
 }
 
+void CityRPGMenu::RefreshEvolutionMarketV22() {
+    Engine::ScrollView* scroll = elements_.modalScroll.Get();
+    if (currentPage_ != LobbyPage::Market || scroll == nullptr) return;
+    const Engine::Vector2 offset = scroll->ScrollOffset();
+    OpenPage(LobbyPage::Market);
+    // The rebuilt rows are laid out on the host's next tick; the offset is kept until then.
+    // The task belongs to the host and goes with it; the lobby may go first.
+    const Engine::LifetimeToken alive = Token();
+    scroll->Schedule([this, alive, scroll, offset] {
+        if (alive.Alive() && currentPage_ == LobbyPage::Market) scroll->ScrollTo(offset);
+    });
+}
+
 // The pages without a unit of their own yet open an empty page host.
 void CityRPGMenu::BuildPage(LobbyPage page) {
     switch (page) {
@@ -306,7 +321,11 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
             BuildMissionBoardPageV17(*this);
             break;
         case LobbyPage::Inventory:
+            BuildInventoryPage(*this);
+            break;
         case LobbyPage::Market:
+            BuildMarketPage(*this);
+            break;
         case LobbyPage::Slots:
         case LobbyPage::Transcendence:
         case LobbyPage::None:

@@ -90,6 +90,8 @@ public:
         return settings_.missionBoardDefinition;
     }
     std::span<const CharacterClassData* const> Roster() const override { return settings_.characterRoster; }
+    const RPG::ShopCatalogData* ShopCatalog() const override { return settings_.shopCatalog; }
+    const RPG::ItemDatabase* ItemDatabase() const override { return settings_.itemDatabase; }
     void ResolveReferences() override;
     void SyncActiveCharacterDefinition() override;
     const CharacterClassData* ResolveActiveCharacter() override;
@@ -97,6 +99,7 @@ public:
     void ClosePage() override;
     void ShowFeedback(std::string_view message, bool success) override;
     void RefreshEverything() override;
+    void RefreshEvolutionMarketV22() override;
     void SetPageHeading(std::string_view title, std::string_view subtitle) override;
     Engine::Element& PageContent() override;
 
@@ -110,9 +113,9 @@ public:
     void ShowCharacterRewardRevealV28(const CharacterClassData* character, std::string_view kicker,
                                       std::string_view subtitle, LobbyPage returnPage) override;
 
-    void OnBuyD4();
-    void OnConvertD4();
-    void OnSacrificeD20();
+    void OnBuyD4() override;
+    void OnConvertD4() override;
+    void OnSacrificeD20() override;
 
     void SetDocument(Engine::Element* document);
     Engine::Element* Document() const { return document_.Get(); }

@@ -164,7 +164,9 @@ void CityRPGMenu::OnSacrificeD20() {
     AfterDiceAction();
 }
 
-// The market page's dice rows refresh here as well once that page exists.
-void CityRPGMenu::AfterDiceAction() { RefreshEverything(); }
+void CityRPGMenu::AfterDiceAction() {
+    RefreshEverything();
+    RefreshEvolutionMarketV22();
+}
 
 }  // namespace Velmo::UI

@@ -156,6 +156,14 @@ std::unique_ptr<Button> CreateCompactButton(std::string text, Color background,
     return button;
 }
 
+std::unique_ptr<Button> CreateStyledButton(std::string text, Color background, Color textColor, int fontSize,
+                                           float width, float height, std::function<void()> action) {
+    auto button = std::make_unique<Button>(std::move(text));
+    if (action) button->Clicked(std::move(action));
+    StyleButton(*button, background, textColor, fontSize, width, height);
+    return button;
+}
+
 std::unique_ptr<Button> CreateActionButton(const std::string& title, const std::string& subtitle,
                                            Color background, std::function<void()> action) {
     auto button = std::make_unique<Button>(title + "\n" + subtitle);

@@ -78,6 +78,10 @@ void StyleButton(Engine::Button& button, Color background, Color text, int fontS
                  float height);
 std::unique_ptr<Engine::Button> CreateCompactButton(std::string text, Color background,
                                                     std::function<void()> action);
+// Styled once with these colours, which its pointer feedback then returns to; no bottom margin.
+std::unique_ptr<Engine::Button> CreateStyledButton(std::string text, Color background, Color textColor,
+                                                   int fontSize, float width, float height,
+                                                   std::function<void()> action);
 std::unique_ptr<Engine::Button> CreateActionButton(const std::string& title, const std::string& subtitle,
                                                    Color background, std::function<void()> action);
 // Hover, press and release feedback, given once per button: a later restyle changes the colours shown

@@ -25,8 +25,10 @@ namespace Velmo::Rifts {
 struct RiftCatalog;
 }
 namespace Velmo::RPG {
+class ItemDatabase;
 struct MissionBoardDefinition;
-}
+struct ShopCatalogData;
+}  // namespace Velmo::RPG
 
 namespace Velmo::UI {
 
@@ -61,6 +63,9 @@ public:
     virtual const RPG::MissionBoardDefinition* MissionBoard() const = 0;
     // Every hero the lobby knows, in display order; entries may be null.
     virtual std::span<const CharacterClassData* const> Roster() const = 0;
+    // The market's stock and the items saved ids name, the server's included; each may be none.
+    virtual const RPG::ShopCatalogData* ShopCatalog() const = 0;
+    virtual const RPG::ItemDatabase* ItemDatabase() const = 0;
 
     virtual void ResolveReferences() = 0;
     virtual void SyncActiveCharacterDefinition() = 0;
@@ -72,6 +77,12 @@ public:
     virtual void ClosePage() = 0;
     virtual void ShowFeedback(std::string_view message, bool success) = 0;
     virtual void RefreshEverything() = 0;
+    // The dice forge: each toasts its answer and rebuilds the market in place when it is open.
+    virtual void OnBuyD4() = 0;
+    virtual void OnConvertD4() = 0;
+    virtual void OnSacrificeD20() = 0;
+    // Rebuilds the market page where it was scrolled to; nothing on any other page.
+    virtual void RefreshEvolutionMarketV22() = 0;
     // Covers the page with a reward; its continue button opens the return page again.
     virtual void ShowSimpleRewardRevealV28(std::string_view title, std::string_view subtitle,
                                            std::string_view description, LobbyPage returnPage,
