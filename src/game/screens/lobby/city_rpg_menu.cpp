@@ -16,6 +16,7 @@
 #include "game/screens/lobby/inventory_page.h"
 #include "game/screens/lobby/lobby_header.h"
 #include "game/screens/lobby/market_page.h"
+#include "game/screens/lobby/mission_pages.h"
 #include "game/screens/lobby/profile_page.h"
 #include "game/screens/lobby/rift_portal.h"
 #include "game/screens/lobby/rift_report_page.h"
@@ -297,7 +298,6 @@ void CityRPGMenu::RefreshEvolutionMarketV22() {
     });
 }
 
-// The pages without a unit of their own yet open an empty page host.
 void CityRPGMenu::BuildPage(LobbyPage page) {
     switch (page) {
         case LobbyPage::RiftSelection:
@@ -324,15 +324,21 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
         case LobbyPage::Transcendence:
             BuildTranscendencePageV21(*this);
             break;
+        case LobbyPage::Missions:
+            BuildMissionHubPageV17(*this);
+            break;
+        case LobbyPage::StoryMissions:
+            BuildStoryMissionsPageV17(*this);
+            break;
+        case LobbyPage::MissionBoard:
+            BuildMissionBoardPageV17(*this);
+            break;
         case LobbyPage::Inventory:
             BuildInventoryPage(*this);
             break;
         case LobbyPage::Market:
             BuildMarketPage(*this);
             break;
-        case LobbyPage::Missions:
-        case LobbyPage::StoryMissions:
-        case LobbyPage::MissionBoard:
         case LobbyPage::None:
             SetPageHeading("", "");
             break;

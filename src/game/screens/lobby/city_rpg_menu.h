@@ -87,6 +87,9 @@ public:
     Player::PlayerData* Player() const override { return playerData_.Get(); }
     Combat::RiftCombatManager* CombatManager() const override { return riftCombatManager_.Get(); }
     const Rifts::RiftCatalog* RiftCatalog() const override { return settings_.riftCatalog; }
+    const RPG::MissionBoardDefinition* MissionBoard() const override {
+        return settings_.missionBoardDefinition;
+    }
     std::span<const CharacterClassData* const> Roster() const override { return settings_.characterRoster; }
     const RPG::ShopCatalogData* ShopCatalog() const override { return settings_.shopCatalog; }
     const RPG::ItemDatabase* ItemDatabase() const override { return settings_.itemDatabase; }

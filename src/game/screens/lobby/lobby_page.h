@@ -27,6 +27,7 @@ struct RiftCatalog;
 }
 namespace Velmo::RPG {
 class ItemDatabase;
+struct MissionBoardDefinition;
 struct ShopCatalogData;
 struct SlotMachineDefinition;
 }  // namespace Velmo::RPG
@@ -60,6 +61,8 @@ public:
     virtual Player::PlayerData* Player() const = 0;
     virtual Combat::RiftCombatManager* CombatManager() const = 0;
     virtual const Rifts::RiftCatalog* RiftCatalog() const = 0;
+    // The board the lobby was given, which the mission pages show.
+    virtual const RPG::MissionBoardDefinition* MissionBoard() const = 0;
     // Every hero the lobby knows, in display order; entries may be null.
     virtual std::span<const CharacterClassData* const> Roster() const = 0;
     // The market's stock and the items saved ids name, the server's included; each may be none.
