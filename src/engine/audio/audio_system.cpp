@@ -100,6 +100,7 @@ void AudioSystem::PlayOneShots(AudioSource& source, Tracked& tracked) {
         if (shot.clip.empty()) continue;
         VoiceSettings settings = SettingsOf(source);
         settings.volume = Clamp01(source.volume) * Clamp01(shot.volumeScale);
+        settings.pitch = shot.pitch;
         settings.loop = false;
         if (VoiceHandle voice = voices.Play(ClipFor(shot.clip), settings)) tracked.oneShots.push_back(voice);
     }

@@ -4,7 +4,7 @@ namespace Velmo::Engine {
 
 void AudioSource::PlayOneShot(std::string oneShotClip, float volumeScale) {
     if (oneShots_.size() >= kMaxQueuedOneShots) oneShots_.pop_front();
-    oneShots_.push_back({std::move(oneShotClip), volumeScale});
+    oneShots_.push_back({std::move(oneShotClip), volumeScale, pitch});
 }
 
 std::vector<AudioSource::OneShot> AudioSource::TakeOneShots() {

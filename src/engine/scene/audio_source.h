@@ -18,9 +18,12 @@ public:
     AudioSource() = default;
     explicit AudioSource(std::string clipPath) : clip(std::move(clipPath)) {}
 
+    // A one-shot sounds at the pitch its source had when it was asked for, so sounds asked for in one
+    // frame at different pitches keep theirs.
     struct OneShot {
         std::string clip;
         float volumeScale = 1.0f;
+        float pitch = 1.0f;
     };
     // Without a layer draining them, the oldest one-shots give way beyond this many.
     static constexpr std::size_t kMaxQueuedOneShots = 32;

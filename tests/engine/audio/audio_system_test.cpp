@@ -108,6 +108,16 @@ TEST_F(AudioSystemTest, OneShotsAreDrainedAndAllHeardAtTheirScale) {
     EXPECT_EQ(Frame(), 0.0f);
 }
 
+// A one-shot keeps the pitch its source had when it was asked for, though the source changes before the
+// frame that plays it.
+TEST_F(AudioSystemTest, AOneShotSoundsAtThePitchItWasAskedForAt) {
+    source.pitch = 2.0f;
+    source.PlayOneShot("tone");
+    source.pitch = 1.0f;
+    audio.Update(scene);
+    EXPECT_NEAR(Testing::ToneHertz(Channel(device.Render(2000), 0), TestRate), 882.0, 1.0);
+}
+
 TEST_F(AudioSystemTest, ASourceThatLeavesTheSceneFallsSilent) {
     struct Case {
         const char* how;
