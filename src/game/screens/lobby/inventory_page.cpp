@@ -41,7 +41,8 @@ void AddSlotLine(Element& card, LobbyView& lobby, const Player::PlayerData& play
                         .Class("equipment-slot-line")
                         .Row()
                         .AlignItems(Engine::Align::Center);
-    line.MarginTop(7.0f);
+    // Every line is as tall as one with a button, so the seven keep one rhythm whether worn or empty.
+    line.MarginTop(7.0f).MinHeight(kMinButtonHeight);
     line.Add(CreateLabel(std::string(GetSlotDisplayName(slot)), 10, CMuted, true))
         .Width(105.0f)
         .FlexShrink(0.0f);

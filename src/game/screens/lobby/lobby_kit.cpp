@@ -140,7 +140,7 @@ std::unique_ptr<Engine::Image> CreateItemIcon(std::string sprite, float size) {
 void StyleButton(Button& button, Color background, Color text, int fontSize, float width, float height) {
     button.BackgroundColor(background).TextColor(text);
     button.FontSize(static_cast<float>(std::max(13, fontSize))).Bold();
-    button.Height(std::max(42.0f, height));
+    button.Height(std::max(kMinButtonHeight, height));
     if (width > 0.0f) button.Width(width);
     button.BorderWidth(1.0f).BorderColor(CGold.WithAlpha(0.24f));
     SetRound(button, 11.0f);

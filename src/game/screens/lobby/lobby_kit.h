@@ -73,7 +73,11 @@ std::unique_ptr<Engine::Element> CreateMetricCard(std::string title, std::string
 // An empty sprite path leaves the frame empty.
 std::unique_ptr<Engine::Image> CreateItemIcon(std::string sprite, float size);
 
-// Width 0 leaves the width to layout; fonts below 13 and heights below 42 are raised to those.
+// The least height a kit button is given, for a finger.
+inline constexpr float kMinButtonHeight = 42.0f;
+
+// Width 0 leaves the width to layout; fonts below 13 and heights below kMinButtonHeight are raised to
+// those.
 void StyleButton(Engine::Button& button, Color background, Color text, int fontSize, float width,
                  float height);
 std::unique_ptr<Engine::Button> CreateCompactButton(std::string text, Color background,
