@@ -332,6 +332,8 @@ public:
     std::int32_t GuaranteedDamage() const;
     // Summons the soul essence pays for.
     std::int32_t AvailableGachaRolls() const { return SoulEssence() / GachaSoulEssenceCost; }
+    // Heroes won by summoning, over the account's life.
+    std::int32_t CharactersUnlockedByGacha() const { return statistics_.charactersUnlockedByGacha; }
 
     // Gold earned counts towards the lifetime total and the gold missions; gold from selling does not.
     void AddGold(std::int32_t amount, bool countAsEarned);

@@ -38,7 +38,7 @@ std::vector<const RPG::BattlePassTier*> BattlePassPage::TrackOf(const RPG::Battl
     return track;
 }
 
-void BattlePassPage::Build() {
+void BattlePassPage::BuildBattlePassPage() {
     lobby_.SetPageHeading("PASSE DE BATALHA",
                           "XP da Fenda desbloqueia recompensas. O Passe Básico é gratuito; o Avançado fica "
                           "preparado para monetização futura.");
@@ -82,8 +82,8 @@ void BattlePassPage::Build() {
                        .BackgroundColor(CPurpleSoft);
     SetRound(bar, 5.0f);
     season.Add(CreateLabel(progress + " XP para a próxima recompensa", 10, CText, true)).MarginTop(6.0f);
-    Engine::Button& claimAll =
-        season.Add(CreateCompactButton("RESGATAR TUDO DISPONÍVEL", CBurgundy, [this] { ClaimAll(); }));
+    Engine::Button& claimAll = season.Add(
+        CreateCompactButton("RESGATAR TUDO DISPONÍVEL", CBurgundy, [this] { ClaimAllBattlePassRewards(); }));
     StyleButton(claimAll, CBurgundy, CIvory, 11, 240.0f, 38.0f);
     claimAll.MarginTop(12.0f).Enabled(unlocked > 0 && pass != nullptr);
 
@@ -122,33 +122,35 @@ void BattlePassPage::Build() {
                         .Row()
                         .Wrap(Engine::FlexWrap::Wrap)
                         .MarginBottom(14.0f);
-    AddTabButton(tabs, kFeaturedTab, "DESTAQUE", 1);
-    AddTabButton(tabs, kPendingTab, "PENDENTES", pending.size());
-    AddTabButton(tabs, kFutureTab, "FUTURAS", future.size());
-    AddTabButton(tabs, kCompletedTab, "CONCLUÍDAS", completed.size());
+    BuildBattlePassTabButtonV27(tabs, kFeaturedTab, "DESTAQUE", 1);
+    BuildBattlePassTabButtonV27(tabs, kPendingTab, "PENDENTES", pending.size());
+    BuildBattlePassTabButtonV27(tabs, kFutureTab, "FUTURAS", future.size());
+    BuildBattlePassTabButtonV27(tabs, kCompletedTab, "CONCLUÍDAS", completed.size());
 
-    if (view_ == kFeaturedTab) {
+    if (battlePassViewV27_ == kFeaturedTab) {
         Element& card = content.Add(CreateWideInfoCard()).Class("pass-featured").MarginBottom(12.0f);
         card.Add(CreateLabel("◆ PRÓXIMA RECOMPENSA  •  NÍVEL " + Num(next), 17, CGoldSoft, true));
         Wrapping(card.Add(CreateLabel(
             "Navegue por abas para consultar a trilha sem carregar toda a temporada.", 12, CText, false)));
-        if (featured != nullptr) AddTierRow(*featured, unlocked, advanced);
-        if (!pending.empty()) AddBatch(pending, "PENDENTES PARA RESGATE", unlocked, advanced, 4);
-        if (!future.empty()) AddBatch(future, "PRÓXIMAS RECOMPENSAS", unlocked, advanced, 5);
-    } else if (view_ == kPendingTab) {
-        AddBatch(pending, "RECOMPENSAS PENDENTES", unlocked, advanced, visible_);
-    } else if (view_ == kFutureTab) {
-        AddBatch(future, "TRILHA FUTURA", unlocked, advanced, visible_);
+        if (featured != nullptr) BuildBattlePassTierRow(*featured, unlocked, advanced);
+        if (!pending.empty())
+            BuildBattlePassBatchV27(pending, "PENDENTES PARA RESGATE", unlocked, advanced, 4);
+        if (!future.empty()) BuildBattlePassBatchV27(future, "PRÓXIMAS RECOMPENSAS", unlocked, advanced, 5);
+    } else if (battlePassViewV27_ == kPendingTab) {
+        BuildBattlePassBatchV27(pending, "RECOMPENSAS PENDENTES", unlocked, advanced, battlePassVisibleV27_);
+    } else if (battlePassViewV27_ == kFutureTab) {
+        BuildBattlePassBatchV27(future, "TRILHA FUTURA", unlocked, advanced, battlePassVisibleV27_);
     } else {
-        AddBatch(completed, "RECOMPENSAS CONCLUÍDAS", unlocked, advanced, visible_);
+        BuildBattlePassBatchV27(completed, "RECOMPENSAS CONCLUÍDAS", unlocked, advanced,
+                                battlePassVisibleV27_);
     }
 
     AddRepeatingCard(*pass, advanced);
 }
 
-void BattlePassPage::AddTabButton(Element& tabs, std::string_view id, std::string_view label,
-                                  std::size_t count) {
-    const bool selected = view_ == id;
+void BattlePassPage::BuildBattlePassTabButtonV27(Element& tabs, std::string_view id, std::string_view label,
+                                                 std::size_t count) {
+    const bool selected = battlePassViewV27_ == id;
     Engine::Button& button =
         tabs.Add(CreateCompactButton(std::string(label) + " (" + Num(static_cast<std::int64_t>(count)) + ")",
                                      selected ? CPurple : CPanelSoft, [this, view = std::string(id)] {
@@ -160,8 +162,8 @@ void BattlePassPage::AddTabButton(Element& tabs, std::string_view id, std::strin
     button.EnableClass(kSelectedTabClass, selected);
 }
 
-void BattlePassPage::AddBatch(const Tiers& tiers, const std::string& heading, std::int32_t unlocked,
-                              bool advanced, std::int32_t limit) {
+void BattlePassPage::BuildBattlePassBatchV27(const Tiers& tiers, const std::string& heading,
+                                             std::int32_t unlocked, bool advanced, std::int32_t limit) {
     Element& content = lobby_.PageContent();
     const auto size = static_cast<std::int32_t>(tiers.size());
     content.Add(CreateLabel(heading + "  •  " + Num(size), 18, CGoldSoft, true))
@@ -173,23 +175,24 @@ void BattlePassPage::AddBatch(const Tiers& tiers, const std::string& heading, st
     }
     const std::int32_t shown = std::min(size, std::max(1, limit));
     for (std::int32_t i = 0; i < shown; ++i)
-        AddTierRow(*tiers[static_cast<std::size_t>(i)], unlocked, advanced);
+        BuildBattlePassTierRow(*tiers[static_cast<std::size_t>(i)], unlocked, advanced);
     const std::int32_t remaining = size - shown;
     if (remaining <= 0) return;
     Engine::Button& more = content.Add(CreateCompactButton(
         "MOSTRAR MAIS " + Num(std::min(kBatchSize, remaining)) + "  •  RESTAM " + Num(remaining), CPanelSoft,
         [this, heading, size] {
-            if (view_ == kFeaturedTab) {
+            if (battlePassViewV27_ == kFeaturedTab) {
                 SetView(heading.starts_with("PENDENTES") ? kPendingTab : kFutureTab, kBatchSize);
             } else {
-                visible_ = std::min(size, visible_ + kBatchSize);
+                battlePassVisibleV27_ = std::min(size, battlePassVisibleV27_ + kBatchSize);
             }
             lobby_.OpenPage(LobbyPage::BattlePass);
         }));
     more.Height(54.0f).MarginTop(10.0f);
 }
 
-void BattlePassPage::AddTierRow(const RPG::BattlePassTier& tier, std::int32_t unlocked, bool advanced) {
+void BattlePassPage::BuildBattlePassTierRow(const RPG::BattlePassTier& tier, std::int32_t unlocked,
+                                            bool advanced) {
     Player::PlayerData* player = lobby_.Player();
     if (player == nullptr) return;
     const std::int32_t level = tier.level;
@@ -294,7 +297,7 @@ void BattlePassPage::AfterAction(std::string_view message, bool success) {
     lobby_.OpenPage(LobbyPage::BattlePass);
 }
 
-void BattlePassPage::ClaimAll() {
+void BattlePassPage::ClaimAllBattlePassRewards() {
     Player::PlayerData* player = lobby_.Player();
     if (player == nullptr) {
         lobby_.ShowFeedback("PlayerData não encontrado.", false);

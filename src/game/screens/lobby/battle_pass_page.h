@@ -29,17 +29,17 @@ public:
 
     explicit BattlePassPage(LobbyView& lobby) : lobby_(lobby) {}
 
-    void Build();
+    void BuildBattlePassPage();
 
-    void ClaimAll();
+    void ClaimAllBattlePassRewards();
     void ClaimTier(std::int32_t level, bool advanced);
     void ClaimRepeats(bool advanced);
 
-    const std::string& View() const { return view_; }
-    std::int32_t Visible() const { return visible_; }
+    const std::string& View() const { return battlePassViewV27_; }
+    std::int32_t Visible() const { return battlePassVisibleV27_; }
     void SetView(std::string_view view, std::int32_t visible) {
-        view_ = std::string(view);
-        visible_ = visible;
+        battlePassViewV27_ = std::string(view);
+        battlePassVisibleV27_ = visible;
     }
 
     // The season's track as the page shows it: one tier a level (the first authored wins), by level.
@@ -48,16 +48,17 @@ public:
 private:
     using Tiers = std::vector<const RPG::BattlePassTier*>;
 
-    void AddTabButton(Engine::Element& tabs, std::string_view id, std::string_view label, std::size_t count);
-    void AddBatch(const Tiers& tiers, const std::string& heading, std::int32_t unlocked, bool advanced,
-                  std::int32_t limit);
-    void AddTierRow(const RPG::BattlePassTier& tier, std::int32_t unlocked, bool advanced);
+    void BuildBattlePassTabButtonV27(Engine::Element& tabs, std::string_view id, std::string_view label,
+                                     std::size_t count);
+    void BuildBattlePassBatchV27(const Tiers& tiers, const std::string& heading, std::int32_t unlocked,
+                                 bool advanced, std::int32_t limit);
+    void BuildBattlePassTierRow(const RPG::BattlePassTier& tier, std::int32_t unlocked, bool advanced);
     void AddRepeatingCard(const RPG::BattlePassDefinition& pass, bool advanced);
     void AfterAction(std::string_view message, bool success);
 
     LobbyView& lobby_;
-    std::string view_{kFeaturedTab};
-    std::int32_t visible_ = kBatchSize;
+    std::string battlePassViewV27_{kFeaturedTab};
+    std::int32_t battlePassVisibleV27_ = kBatchSize;
 };
 
 }  // namespace Velmo::UI

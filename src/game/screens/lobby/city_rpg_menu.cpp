@@ -307,7 +307,7 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
             BuildRiftResultPage(*this);
             break;
         case LobbyPage::BattlePass:
-            battlePass_->Build();
+            battlePass_->BuildBattlePassPage();
             break;
         case LobbyPage::Profile:
             BuildProfilePage(*this);

@@ -87,11 +87,12 @@ bool HeroPages::IsActive(const CharacterClassData& hero) const {
     return player != nullptr && Engine::EqualsIgnoreCase(player->ActiveCharacterId(), hero.ClassId());
 }
 
-const CharacterClassData* HeroPages::ResolveCharacterPreview(const std::vector<std::string>& owned) {
+const CharacterClassData* HeroPages::ResolveCharacterPreviewV28(const std::vector<std::string>& owned) {
     const auto roster = lobby_.Roster();
-    if (!Engine::IsBlank(previewId_)) {
+    if (!Engine::IsBlank(selectedCharacterPreviewIdV28_)) {
         for (const CharacterClassData* hero : roster) {
-            if (hero != nullptr && Engine::EqualsIgnoreCase(hero->ClassId(), previewId_)) return hero;
+            if (hero != nullptr && Engine::EqualsIgnoreCase(hero->ClassId(), selectedCharacterPreviewIdV28_))
+                return hero;
         }
     }
     const CharacterClassData* chosen = lobby_.ResolveActiveCharacter();
@@ -99,7 +100,7 @@ const CharacterClassData* HeroPages::ResolveCharacterPreview(const std::vector<s
         if (*it != nullptr && InOwned(owned, (*it)->ClassId())) chosen = *it;
     }
     for (auto it = roster.begin(); chosen == nullptr && it != roster.end(); ++it) chosen = *it;
-    if (chosen != nullptr) previewId_ = chosen->ClassId();
+    if (chosen != nullptr) selectedCharacterPreviewIdV28_ = chosen->ClassId();
     return chosen;
 }
 
@@ -109,7 +110,7 @@ void HeroPages::BuildCharactersPage() {
         "Escolha um herói, veja a apresentação ao lado e defina quem dominará a próxima Fenda.");
     Element& content = lobby_.PageContent();
     const std::vector<std::string> owned = lobby_.GetOwnedCharacterIds();
-    const CharacterClassData* preview = ResolveCharacterPreview(owned);
+    const CharacterClassData* preview = ResolveCharacterPreviewV28(owned);
 
     Element& collection = content.Add(CreateWideInfoCard()).Class("heroes-collection");
     collection.Add(CreateLabel("COLEÇÃO", 13, CGoldSoft, true));
@@ -203,7 +204,7 @@ void HeroPages::AddRosterRow(Element& list, const CharacterClassData& hero,
         const std::string id = hero.ClassId();
         AddButton(text, "VER", CPanelSoft, CIvory, 10, 96.0f, 32.0f,
                   [this, id] {
-                      previewId_ = id;
+                      selectedCharacterPreviewIdV28_ = id;
                       lobby_.OpenPage(LobbyPage::Characters);
                   })
             .AlignSelf(Engine::Align::FlexStart)
@@ -323,9 +324,7 @@ void HeroPages::BuildGachaPage() {
                                  CPurpleSoft));
     metrics.Add(CreateMetricCard("INVOCAÇÕES", Num(player->AvailableGachaRolls()), CGoldSoft));
     metrics.Add(CreateMetricCard("COLEÇÃO", CollectionCount(owned.size(), roster.size()), CIvory));
-    metrics
-        .Add(
-            CreateMetricCard("OBTIDOS NO GACHA", Num(player->Statistics().charactersUnlockedByGacha), CGreen))
+    metrics.Add(CreateMetricCard("OBTIDOS NO GACHA", Num(player->CharactersUnlockedByGacha()), CGreen))
         .MarginRight(0.0f);
 
     Element& banner = content.Add(CreatePanel())

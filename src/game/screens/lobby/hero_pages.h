@@ -28,11 +28,11 @@ public:
 
     // The hero the presentation shows: the one picked with "VER", else the active hero, else the first
     // owned hero, else the first of the roster. Remembers its id.
-    const CharacterClassData* ResolveCharacterPreview(const std::vector<std::string>& owned);
+    const CharacterClassData* ResolveCharacterPreviewV28(const std::vector<std::string>& owned);
     void SelectActiveCharacter(const CharacterClassData* hero);
     void OnGachaSummon();
 
-    const std::string& PreviewId() const { return previewId_; }
+    const std::string& PreviewId() const { return selectedCharacterPreviewIdV28_; }
 
     // Side by side from kWideFrom on, stacked below it.
     static void ApplyCharactersLayout(Engine::Element& columns, float width);
@@ -50,7 +50,7 @@ private:
     bool IsActive(const CharacterClassData& hero) const;
 
     LobbyView& lobby_;
-    std::string previewId_;
+    std::string selectedCharacterPreviewIdV28_;
 };
 
 }  // namespace Velmo::UI

@@ -26,7 +26,7 @@ void AddStatCard(Element& card, const char* heading, Color headingColor,
     for (const StatLine& line : lines) card.Add(CreateStatRow(line.title, line.value));
 }
 
-void BuildRankCard(Element& content, const Player::PlayerData& player) {
+void BuildV20RankProfileCard(Element& content, const Player::PlayerData& player) {
     const RPG::PlayerRankTier rank = player.GetCurrentPlayerRank();
     const std::int32_t level = player.PlayerLevel();
     const std::int32_t next = player.GetNextPlayerRankLevel();
@@ -109,7 +109,7 @@ void BuildProfilePage(LobbyView& lobby) {
         return;
     }
     const Player::PlayerData& player = *found;
-    BuildRankCard(content, player);
+    BuildV20RankProfileCard(content, player);
 
     const CharacterClassData* hero = lobby.ResolveActiveCharacter();
     const std::string heroId = hero != nullptr ? hero->ClassId() : player.ActiveCharacterId();
