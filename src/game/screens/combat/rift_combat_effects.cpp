@@ -90,6 +90,8 @@ void RiftCombatEffects::InitializeV19Juice() {
                       .Bold()
                       .FontSize(34)
                       .LetterSpacing(1.8f)
+                      // The word lands over the dice tray's own figures; a dark halo keeps it readable there.
+                      .Shadow(Engine::TextShadow{0.0f, 2.0f, 8.0f, Color{0.0f, 0.0f, 0.0f, 0.9f}})
                       .Picking(Engine::PickingMode::Ignore)
                       .Opacity(0.0f);
     juiceLayer_ = WeakOf(&layer);

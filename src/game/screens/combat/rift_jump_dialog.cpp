@@ -87,7 +87,8 @@ void RiftJumpDialog::BuildJumpUIV21() {
         message = &panel.Emplace<Label>("")
                        .FontSize(13)
                        .TextColor(Color{0.89f, 0.9f, 0.97f, 1.0f})
-                       .WhiteSpaceMode(Engine::WhiteSpace::Normal)
+                       // Its paragraphs keep their breaks and wrap within the panel.
+                       .WhiteSpaceMode(Engine::WhiteSpace::PreWrap)
                        .MarginTop(15)
                        .MarginBottom(18);
         auto& row = panel.Emplace<Element>().Row().JustifyContent(Engine::Justify::Center);

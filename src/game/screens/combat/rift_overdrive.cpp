@@ -104,7 +104,9 @@ void RiftOverdrive::BuildV20Hud() {
         CacheV20HudReferences();
         return;
     }
-    auto& hud = root->Emplace<Element>()
+    // Beneath the screen's own layers: the enemy's damage numbers rise through this corner and must stay
+    // readable over the panel.
+    auto& hud = root->Insert(0, std::make_unique<Element>())
                     .Name("v20-overdrive-hud")
                     .Absolute()
                     .Top(106)
@@ -167,9 +169,21 @@ void RiftOverdrive::BuildV20CelebrationLayer() {
                       .AlignItems(Engine::Align::Center)
                       .Picking(Engine::PickingMode::Ignore)
                       .Hide();
-    const auto add = [&layer](const char* name, std::string text, float size, Color colour) -> Label& {
-        auto& label = layer.Add(V20Label(std::move(text), size, colour, true));
-        label.Name(name).AlignText(Engine::TextAlign::Center).Picking(Engine::PickingMode::Ignore);
+    // The banner lands over the dice tray: a dark plate keeps its three lines readable there.
+    auto& plate = layer.Emplace<Element>()
+                      .Name("v20-celebration-plate")
+                      .AlignItems(Engine::Align::Center)
+                      .Padding(12, 34)
+                      .MaxWidth(Engine::Length::Percent(90))
+                      .BackgroundColor(Color{0.015f, 0.02f, 0.05f, 0.78f})
+                      .BorderRadius(16)
+                      .Picking(Engine::PickingMode::Ignore);
+    const auto add = [&plate](const char* name, std::string text, float size, Color colour) -> Label& {
+        auto& label = plate.Add(V20Label(std::move(text), size, colour, true));
+        label.Name(name)
+            .AlignText(Engine::TextAlign::Center)
+            .Shadow(Engine::TextShadow{0.0f, 2.0f, 10.0f, Color{0.0f, 0.0f, 0.0f, 0.85f}})
+            .Picking(Engine::PickingMode::Ignore);
         return label;
     };
     auto& kicker = add("v20-celebration-kicker", "OVERDRIVE", 13, Color{0.88f, 0.74f, 1.0f, 1.0f});
