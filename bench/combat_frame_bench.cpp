@@ -1,7 +1,8 @@
 // The combat screen's frame at full tilt: an automatic battle at speed 1024 with the "INSANO" effect
 // preset, so that every turn of the run fires its dice, popups, shakes, bursts, banners and fireworks.
 // The figure is the 99th percentile of one frame's work before pixels are drawn (the scene's update,
-// every routine, and the panel's styles and layout), over a minute of the game's time.
+// every routine, and the panel's styles and layout, with the panel's own text measurer), over a minute
+// of the game's time; a run that ends is followed by the next.
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +35,8 @@ void BM_CombatFrame(benchmark::State& state) {
 
     double p99 = 0.0;
     double turns = 0.0;
+    double runs = 0.0;
+    double speed = 0.0;
     for (auto _ : state) {
         Engine::Scene scene;
         Engine::Panel panel;
@@ -45,6 +48,7 @@ void BM_CombatFrame(benchmark::State& state) {
         save.accountCreated = true;
         save.playerName = "Bench";
         save.autoBattleEnabled = true;
+        save.v20AutoContinueFloors = true;
         save.riftSpeedMultiplier = 1024;
         save.guaranteedDamage = 40;
         save.inventory.emplace_back("health_potion", 50);
@@ -80,8 +84,12 @@ void BM_CombatFrame(benchmark::State& state) {
 
         std::vector<double> frameMs;
         frameMs.reserve(kFrames);
+        runs = 1;
         for (int frame = 0; frame < kFrames; ++frame) {
-            if (!manager->RunActive()) manager->EnterRift();
+            if (!manager->RunActive() && manager->Phase() == Combat::RiftCombatPhase::Inactive) {
+                manager->EnterRift();
+                ++runs;
+            }
             const auto started = std::chrono::steady_clock::now();
             scene.Tick(kFrame);
             panel.Update(kFrame);
@@ -92,11 +100,14 @@ void BM_CombatFrame(benchmark::State& state) {
         std::sort(frameMs.begin(), frameMs.end());
         p99 = frameMs[static_cast<std::size_t>(0.99 * static_cast<double>(frameMs.size() - 1))];
         turns = manager->RunEnemiesDefeated();
+        speed = manager->CombatSpeedMultiplier();
         screen->SetDocumentRoot(nullptr);
         scene.Destroy(root);
         scene.Tick(0.0);
     }
     state.counters["kills_in_last_run"] = turns;
+    state.counters["runs"] = runs;
+    state.counters["speed"] = speed;
     state.counters["figure:combat_frame_ms"] = p99;
 }
 BENCHMARK(BM_CombatFrame)->Iterations(1)->Unit(benchmark::kMillisecond);

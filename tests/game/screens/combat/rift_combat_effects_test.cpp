@@ -12,6 +12,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/transform.h"
 #include "game/rift/rift_enemy_combatant.h"
+#include "game/rift/rift_player_combatant.h"
 
 namespace Velmo::UI::Testing {
 namespace {
@@ -235,6 +236,33 @@ TEST_F(CombatEffectsTest, TheSwitchTurnsTheWholeLayerOff) {
     effects.StartV19Burst(Color{1, 1, 1, 1}, 10, std::nullopt, 0.5f);
     EXPECT_FALSE(effects.CameraShakeRunning() || effects.ImpactRunning() || effects.Sprites().Running(false));
     EXPECT_EQ(effects.LiveParticleCount(), 0u);
+}
+
+TEST_F(CombatEffectsTest, TheVignettePulsesRedFromAQuarterOfHealthDuringARun) {
+    StartRun();
+    const auto background = [&] {
+        const Engine::StyleValue* value =
+            Named("v19-ambient-vignette").CodeStyle().Find(Engine::StyleProperty::BackgroundColor);
+        return value != nullptr ? std::get<Color>(*value) : Color::Clear();
+    };
+    Frames(1.0 / 60.0);
+    EXPECT_EQ(background(), Color::Clear());
+    Combat::RiftPlayerCombatant& fighter = *manager->RiftPresentationFighter();
+    const std::int32_t maximum = manager->PlayerMaxHealth();
+    ASSERT_EQ(maximum % 4, 0);
+    fighter.ApplyResolvedDamage(maximum - maximum / 4 - 1);
+    Frames(1.0 / 60.0);
+    EXPECT_EQ(background(), Color::Clear());
+    fighter.ApplyResolvedDamage(1);
+    ASSERT_EQ(manager->PlayerCurrentHealth() * 4, maximum);
+    Frames(1.0 / 60.0);
+    const Color low = background();
+    EXPECT_EQ(low.r, 0.42f);
+    EXPECT_GT(low.a, 0.0f);
+    EXPECT_LE(low.a, 0.15f * 1.15f + 1e-6f);
+    manager->AbandonRun();
+    Frames(1.0 / 60.0);
+    EXPECT_EQ(background(), Color::Clear());
 }
 
 }  // namespace
