@@ -36,16 +36,26 @@ std::vector<double> Mono(const PcmSamples& pcm) {
     return mono;
 }
 
-// The RMS of the loudest 50 ms, in dB below full scale.
+// The RMS of the loudest 50 ms in dB below full scale, after a one-pole high-pass at 150 Hz: loudness
+// counts bass less, as the ear does (the slot machine's sounds are judged the same way).
 double LoudestWindowDecibels(const std::vector<double>& x, int rate) {
+    const double rc = 1.0 / (2.0 * std::numbers::pi * 150.0);
+    const double a = rc / (rc + 1.0 / rate);
+    std::vector<double> heard(x.size(), 0.0);
+    for (std::size_t i = 1; i < x.size(); ++i) heard[i] = a * (heard[i - 1] + x[i] - x[i - 1]);
     const std::size_t width = std::min<std::size_t>(x.size(), static_cast<std::size_t>(rate / 20));
     double sum = 0.0, best = 0.0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        sum += x[i] * x[i];
-        if (i >= width) sum -= x[i - width] * x[i - width];
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        sum += heard[i] * heard[i];
+        if (i >= width) sum -= heard[i - width] * heard[i - width];
         if (i + 1 >= width) best = std::max(best, sum / static_cast<double>(width));
     }
     return 10.0 * std::log10(std::max(best, 1e-12));
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 // What a sound is, coarsely: its loudness and brightness over sixteen slices of its length, its length,
@@ -111,10 +121,18 @@ TEST(CombatSounds, EachNamedClipOpensIsItsOwnSoundAndStandsAtOneLoudness) {
         prints.push_back(Fingerprint(mono, pcm->sampleRate));
     }
 
-    std::vector<double> sorted = levels;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted[sorted.size() / 2];
-    for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_NEAR(levels[i], median, 4.0) << paths[i];
+    const auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
+    EXPECT_LT(*loudest - *quietest, 4.0) << "one loudness";
+    // And the fight's sounds stand where the lobby's do.
+    std::vector<double> lobby;
+    for (const auto& entry : std::filesystem::directory_iterator(ShippedContent() / "audio" / "sfx")) {
+        if (!entry.path().filename().string().starts_with("slot_")) continue;
+        const Result<PcmSamples> pcm = DecodeSoundFile(entry.path());
+        ASSERT_TRUE(pcm) << pcm.Error();
+        lobby.push_back(LoudestWindowDecibels(Mono(*pcm), pcm->sampleRate));
+    }
+    ASSERT_FALSE(lobby.empty());
+    EXPECT_NEAR(Median(levels), Median(lobby), 2.0);
 
     for (std::size_t i = 0; i < prints.size(); ++i) {
         for (std::size_t j = i + 1; j < prints.size(); ++j) {
