@@ -158,6 +158,7 @@ TEST_F(CombatDialogsTest, EachStopRuleSetInTheDialogStopsTheBattleWithItsReasonA
         std::int32_t guaranteedDamage;
         std::int32_t bossEvery;
         bool twenties;
+        std::int32_t dice;
         const char* reason;
     };
     const auto field = [](const char* name, std::int32_t value) {
@@ -167,21 +168,27 @@ TEST_F(CombatDialogsTest, EachStopRuleSetInTheDialogStopsTheBattleWithItsReasonA
         return [=](CombatDialogsTest& t) { t.SliderNamed(name).SetValue(value); };
     };
     const std::vector<Case> cases{
-        {"power", "v20-stop-at-power", field("v20-stop-power-level", 3), 1000, 25, false,
+        {"power", "v20-stop-at-power", field("v20-stop-power-level", 3), 1000, 25, false, 1,
          "Power 3 alcançado"},
-        {"before a boss", "v20-stop-before-boss", nullptr, 1000, 2, false, "Boss encontrado no Power 2"},
-        {"after a boss", "v20-stop-after-boss", nullptr, 100000, 2, false, "Boss derrotado"},
-        {"low health", "v20-stop-low-health", slider("v20-low-health-percent", 99), 0, 25, false,
+        {"before a boss", "v20-stop-before-boss", nullptr, 1000, 2, false, 1, "Boss encontrado no Power 2"},
+        {"after a boss", "v20-stop-after-boss", nullptr, 100000, 2, false, 1, "Boss derrotado"},
+        {"low health", "v20-stop-low-health", slider("v20-low-health-percent", 99), 0, 25, false, 1,
          "HP crítico: "},
-        {"no potions", "v20-stop-no-potions", nullptr, 0, 25, false, "sem poções disponíveis"},
-        {"a natural 20", "v20-stop-natural-twenty", nullptr, 0, 25, true, "20 Natural detectado"},
-        {"a new record", "v20-stop-new-record", nullptr, 0, 25, false, "novo recorde de DPT: "},
+        {"no potions", "v20-stop-no-potions", nullptr, 0, 25, false, 1, "sem poções disponíveis"},
+        {"a natural 20", "v20-stop-natural-twenty", nullptr, 0, 25, true, 1, "20 Natural detectado"},
+        {"a new record", "v20-stop-new-record", nullptr, 0, 25, false, 1, "novo recorde de DPT: "},
+        {"a boss's barrier", "v20-stop-boss-barrier", nullptr, 1000, 2, false, 12,
+         "Barreira do Boss quebrada"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         balance.bossEveryPowerLevels = c.bossEvery;
+        // Barrier layers from the first floor on, and a dozen dice whose twenties break them.
+        balance.barrierStartPowerLevel = 1;
+        balance.barrierLayerEveryPowerLevels = 1;
         Save::PlayerSaveData save = AccountDocument();
         save.guaranteedDamage = c.guaranteedDamage;
+        save.d20Count = c.dice;
         StartRun(save);
         Click("auto-config-button");
         ToggleNamed(c.control).SetValue(true);
