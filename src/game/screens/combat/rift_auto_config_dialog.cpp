@@ -112,10 +112,19 @@ void RiftAutoConfigDialog::BuildV20AutoConfigOverlay() {
         V20StyleField(made);
         return WeakOf(&made);
     };
-    const auto slider = [&panel, &caption](const char* name, const char* text) {
+    // A slider shows its value beside it: the percent is what the player is choosing.
+    std::vector<Engine::Weak<Label>> readouts;
+    const auto slider = [&panel, &caption, &readouts](const char* name, const char* text) {
         caption(text);
-        auto& made = panel.Emplace<Engine::SliderInt>(1, 99, 1).Name(name);
+        auto& row = panel.Emplace<Element>().Row().AlignItems(Engine::Align::Center);
+        auto& made = row.Emplace<Engine::SliderInt>(1, 99, 1).Name(name).FlexGrow(1);
         V20StyleField(made);
+        auto& readout = row.Add(RiftOverdrive::V20Label("1%", 11, Color{0.9f, 0.91f, 0.95f, 1.0f}, true));
+        readout.Name(std::string(name) + "-value")
+            .Width(44)
+            .MarginLeft(10)
+            .AlignText(Engine::TextAlign::Right);
+        readouts.push_back(WeakOf(&readout));
         return WeakOf(&made);
     };
     stopAtPower_ = toggle("v20-stop-at-power", "Desativar ao chegar no Power/Fase alvo");
@@ -143,6 +152,8 @@ void RiftAutoConfigDialog::BuildV20AutoConfigOverlay() {
 
     overlay_ = WeakOf(&overlay);
     summary_ = WeakOf(&summary);
+    potionThresholdValue_ = readouts[0];
+    lowHealthValue_ = readouts[1];
     presetButton_ = WeakOf(&preset);
     sfxSlider_ = WeakOf(&sfx);
     BindV20AutoConfigControls(close);
@@ -186,6 +197,7 @@ void RiftAutoConfigDialog::BindV20AutoConfigControls(Button& close) {
     flag(stopAfterBoss_, &PlayerData::SetV20AutoStopAfterBoss);
     if (auto* c = potionThreshold_.Get()) {
         c->OnValueChanged([this](std::int32_t n) {
+            RefreshSliderReadouts();
             OnChanged([&](PlayerData& p) { p.SetV20AutoPotionThresholdPercent(n, false); });
         });
     }
@@ -201,6 +213,7 @@ void RiftAutoConfigDialog::BindV20AutoConfigControls(Button& close) {
     }
     if (auto* c = lowHealth_.Get()) {
         c->OnValueChanged([this, value](std::int32_t n) {
+            RefreshSliderReadouts();
             OnChanged(
                 [&](PlayerData& p) { p.SetV20AutoStopLowHealth(value(stopLowHealth_, false), n, false); });
         });
@@ -256,8 +269,17 @@ void RiftAutoConfigDialog::SyncV20AutoPanelFromData() {
     set(stopNewRecord_, p->V20AutoStopOnNewDptRecord());
     set(sfxSlider_, p->V20SfxVolume());
     bindingAutoPanel_ = false;
+    RefreshSliderReadouts();
     UpdateV20PresetButton();
     RefreshV20AutoSummary();
+}
+
+void RiftAutoConfigDialog::RefreshSliderReadouts() {
+    const auto show = [](const Engine::Weak<Engine::SliderInt>& slider, const Engine::Weak<Label>& readout) {
+        if (slider && readout) readout.Get()->SetText(std::to_string(slider.Get()->Value()) + "%");
+    };
+    show(potionThreshold_, potionThresholdValue_);
+    show(lowHealth_, lowHealthValue_);
 }
 
 void RiftAutoConfigDialog::UpdateV20PresetButton() {

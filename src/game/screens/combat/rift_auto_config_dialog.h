@@ -50,6 +50,7 @@ private:
     // The player's own change: written with its save flag off, then the summary follows.
     template <typename Write>
     void OnChanged(Write write, bool refreshSummary = true);
+    void RefreshSliderReadouts();
 
     RiftCombatUI& ui_;
     Engine::Weak<Engine::Element> overlay_;
@@ -58,6 +59,7 @@ private:
         stopNoPotions_, continueFloors_, stopNaturalTwenty_, stopBossBarrier_, stopNewRecord_;
     Engine::Weak<Engine::IntegerField> stopAtPowerField_, potionReserveField_;
     Engine::Weak<Engine::SliderInt> potionThreshold_, lowHealth_;
+    Engine::Weak<Engine::Label> potionThresholdValue_, lowHealthValue_;
     Engine::Weak<Engine::Button> presetButton_;
     Engine::Weak<Engine::Slider> sfxSlider_;
     bool bindingAutoPanel_ = false;

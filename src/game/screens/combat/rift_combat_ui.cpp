@@ -148,9 +148,10 @@ void RiftCombatUI::Bind() {
     elements_.FindHud(*root);
     EnsureAutomationButtons();
     elements_.FindOverlays(*root);
+    // The rift's header first, so that the effect layers and the dialogs' dimming lie over it.
+    InitializeRiftHeader();
     effects_.InitializeV19Juice();
     overdrive_.InitializeV20Juice();
-    InitializeRiftHeader();
     jumpDialog_.BuildJumpUIV21();
     ConnectButtons();
     for (const auto& placed : {elements_.playerPanel, elements_.enemyPanel}) {

@@ -122,6 +122,12 @@ TEST_F(CombatDialogsTest, TheSettingsDialogHoldsTheBattleAndWritesWhatThePlayerC
               "Destino: sem limite  •  Poção < " + std::to_string(Me().V20AutoPotionThresholdPercent()) +
                   "%  •  atravessar Boss  •  Reserva " + std::to_string(Me().V20AutoPotionReserve()) + ".");
 
+    EXPECT_EQ(TextOf("v20-potion-threshold-value"),
+              std::to_string(Me().V20AutoPotionThresholdPercent()) + "%");
+    SliderNamed("v20-potion-threshold").SetValue(40);
+    EXPECT_EQ(Me().V20AutoPotionThresholdPercent(), 40);
+    EXPECT_EQ(TextOf("v20-potion-threshold-value"), "40%");
+
     ToggleNamed("v20-stop-at-power").SetValue(true);
     Named<Engine::IntegerField>("v20-stop-power-level").SetValue(0);
     EXPECT_TRUE(Me().V20AutoStopAtPowerEnabled());
