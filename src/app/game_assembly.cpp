@@ -26,6 +26,7 @@
 #include "game/cloud/velmo_cloud_client.h"
 #include "game/definitions/battle_pass_definition.h"
 #include "game/definitions/character_class_data.h"
+#include "game/definitions/combat_sounds.h"
 #include "game/definitions/enemy_data.h"
 #include "game/definitions/item_data.h"
 #include "game/definitions/loot_table_data.h"
@@ -240,6 +241,7 @@ void GameWorld::Assemble(AppHost& host) {
     auto* combat =
         scene.CreateObject("rift-combat-ui", &riftRoot).AddComponent<UI::RiftCombatUI>(&p.combatPanel.Root());
     combat->SetCombatManager(manager);
+    if (const auto* sounds = p.content.Single<RPG::CombatSounds>()) combat->Sounds().SetClips(*sounds);
     if (auto sheet = Engine::LoadStyleSheet(p.contentFolder / UI::RiftCombatUI::kStyleSheetPath)) {
         combat->SetStyleSheet(std::make_shared<const Engine::StyleSheet>(std::move(*sheet)));
     } else {

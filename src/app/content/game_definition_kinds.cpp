@@ -3,6 +3,7 @@
 #include "game/cloud/cloud_settings.h"
 #include "game/definitions/battle_pass_definition.h"
 #include "game/definitions/character_class_data.h"
+#include "game/definitions/combat_sounds.h"
 #include "game/definitions/enemy_data.h"
 #include "game/definitions/item_data.h"
 #include "game/definitions/loot_table_data.h"
@@ -24,6 +25,8 @@ DefinitionKinds GameDefinitionKinds() {
     kinds.File("mission board", "mission_board.json", RPG::CheckMissionBoard);
     kinds.File("battle pass", "battle_pass.json", RPG::CheckBattlePass);
     kinds.File("slot machine", "slot_machine.json", RPG::CheckSlotMachine);
+    // Optional: without the file the fight is silent.
+    kinds.File<RPG::CombatSounds>("combat sounds", "combat_sounds.json");
     // Optional: without the file the built-in ranks apply.
     kinds.File("player ranks", "player_ranks.json", RPG::CheckPlayerRanks);
     kinds.Folder("rift", "rifts", &Rifts::RiftDefinition::riftId, Rifts::CheckRiftDefinition);

@@ -69,7 +69,8 @@ void RiftCombatAnnouncements::ShowDamagePopup(bool targetPlayer, std::int32_t am
                       .Top(startTop)
                       .Opacity(1.0f);
     ui_.StartRoutine(AnimateDamagePopup(RiftCombatElements::RefTo<Element>(popup), startTop));
-    // The damage effects and the hit sound go here once the effects layer and the combat sounds exist.
+    ui_.Effects().TriggerV19DamageJuice(targetPlayer, amount, isHeal, isCritical, specialText);
+    ui_.Sounds().PlayV20DamageFeedbackSound(targetPlayer, amount, isHeal, isCritical, specialText);
 }
 
 Engine::Vector2 RiftCombatAnnouncements::GetPopupPosition(bool targetPlayer) {
@@ -123,7 +124,7 @@ void RiftCombatAnnouncements::ShowTurnBanner(std::string_view message, bool play
     if (!ui_.Bound() || !ui_.Elements().turnBannerLabel) return;
     ui_.StopRoutine(turnBannerRoutine_);
     turnBannerRoutine_ = ui_.StartRoutine(AnimateTurnBanner(std::string(message), playerTurn));
-    // The banner's effects go here once the effects layer exists.
+    ui_.Effects().TriggerV19TurnBannerJuice(playerTurn);
 }
 
 Engine::Routine RiftCombatAnnouncements::AnimateTurnBanner(std::string message, bool playerTurn) {
@@ -185,7 +186,8 @@ void RiftCombatAnnouncements::ShowBarrierBreak(std::int32_t layersBroken, std::i
     if (shattered && ui_.Elements().rewardToast) {
         ShowRewardToast("BARREIRA DESTRUÍDA", "A entidade está exposta a execuções por D20.");
     }
-    // The barrier's effects and sound go here once the effects layer and the combat sounds exist.
+    ui_.Effects().TriggerV19BarrierBreakJuice(layersBroken, remainingLayers, shattered);
+    ui_.Sounds().PlayV20BarrierSound(shattered);
 }
 
 void RiftCombatAnnouncements::ShowBossEntrance(std::string_view bossName, std::int32_t barrierLayers) {
@@ -193,7 +195,8 @@ void RiftCombatAnnouncements::ShowBossEntrance(std::string_view bossName, std::i
     const std::string suffix = barrierLayers > 0 ? "  •  BARREIRA ×" + std::to_string(barrierLayers) : "";
     ShowRewardToast("⚠ PRESENÇA ANÔMALA ⚠", name + suffix);
     PulseCombatant(false, true);
-    // The boss's effects and warning clip go here once the effects layer and the combat sounds exist.
+    ui_.Effects().TriggerV19BossEntranceJuice(bossName, barrierLayers);
+    ui_.Sounds().PlayV20BossWarning();
 }
 
 void RiftCombatAnnouncements::PulseCombatant(bool targetPlayer, bool critical) {

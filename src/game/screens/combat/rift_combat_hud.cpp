@@ -99,10 +99,9 @@ void RiftCombatUI::Refresh(const RiftCombatManager& m) {
         potion->Text("POÇÃO  •  +" + Number(percent) + "% HP");
         potion->SetEnabled(canAct && m.PotionCount() > 0 && m.PlayerCurrentHealth() < m.PlayerMaxHealth());
     }
-    // The overdrive display refreshes here once it exists (it also writes the automatic-battle summary
-    // into "auto-config-button").
+    overdrive_.RefreshV20Juice(&m);
     RefreshRiftHeader(&m);
-    // The jump button refreshes here once it exists.
+    jumpDialog_.RefreshJumpUIV21(&m);
 }
 
 void RiftCombatUI::RefreshButtons(const RiftCombatManager& m) {

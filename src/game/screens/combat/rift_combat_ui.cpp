@@ -27,7 +27,14 @@ Engine::Weak<T> WeakOf(T* target) {
 RiftCombatUI::RiftCombatUI(Element* documentRoot) : RiftCombatUI(documentRoot, Settings()) {}
 
 RiftCombatUI::RiftCombatUI(Element* documentRoot, Settings settings)
-    : settings_(settings), visualRandom_(std::random_device{}()), announcements_(*this) {
+    : settings_(settings),
+      visualRandom_(std::random_device{}()),
+      announcements_(*this),
+      effects_(*this),
+      sounds_(*this),
+      overdrive_(*this),
+      autoConfigDialog_(*this),
+      jumpDialog_(*this) {
     SetDocumentRoot(documentRoot);
     settings_.damagePopupDuration = std::max(0.1f, settings_.damagePopupDuration);
     settings_.healthAnimationSpeed = std::max(0.1f, settings_.healthAnimationSpeed);
@@ -49,7 +56,7 @@ void RiftCombatUI::Awake() { ResolveReferences(); }
 void RiftCombatUI::ResolveReferences() {
     if (!combatManager_) combatManager_ = WeakOf(GetScene().FindComponent<Combat::RiftCombatManager>(true));
     WorldCamera();
-    // The effects layer resolves its world references here once it exists.
+    effects_.Sprites().ResolveV19WorldReferences();
 }
 
 const Engine::Camera* RiftCombatUI::WorldCamera() {
@@ -78,7 +85,6 @@ void RiftCombatUI::OnEnable() {
 void RiftCombatUI::OnDisable() {
     pendingBind_.Cancel();
     if (root_) ShowRoot(false);
-    // The overdrive display and the effects layer stop here once they exist.
     StopVisualRoutines();
     Unbind();
 }
@@ -89,7 +95,7 @@ void RiftCombatUI::Update() {
     if (manager != nullptr && manager->RunActive()) {
         if (!RootShown()) ShowRoot(true);
         healthBars_.Animate(elements_, VisualDeltaSeconds());
-        // The effects layer's ambient vignette goes here once it exists.
+        effects_.UpdateV19AmbientJuice();
     } else if (RootShown()) {
         ShowRoot(false);
     }
@@ -116,13 +122,15 @@ void RiftCombatUI::SetVisible(bool visible) {
 }
 
 void RiftCombatUI::StopVisualRoutines() {
-    // The overdrive display and the effects layer stop here once they exist.
+    overdrive_.StopV20Juice();
+    effects_.StopV19Juice();
     announcements_.Stop();
     diceTray_.Reset(elements_.diceIndividualGrid.Get());
 }
 
 void RiftCombatUI::ResetOverlays() {
-    // The overdrive display resets its overlays here once it exists; so does the jump dialog.
+    overdrive_.ResetV20Overlays();
+    jumpDialog_.Hide();
     for (Element* overlay : {elements_.floorClearedOverlay.Get(), elements_.runEndOverlay.Get(),
                              elements_.attributeCheckPanel.Get(), elements_.rewardToast.Get()}) {
         if (overlay != nullptr) overlay->Hide();
@@ -140,9 +148,11 @@ void RiftCombatUI::Bind() {
     elements_.FindHud(*root);
     EnsureAutomationButtons();
     elements_.FindOverlays(*root);
-    // The effects layer and the overdrive display build their layers here once they exist.
+    // The rift's header first, so that the effect layers and the dialogs' dimming lie over it.
     InitializeRiftHeader();
-    // The jump button and its dialog are built here once they exist.
+    effects_.InitializeV19Juice();
+    overdrive_.InitializeV20Juice();
+    jumpDialog_.BuildJumpUIV21();
     ConnectButtons();
     for (const auto& placed : {elements_.playerPanel, elements_.enemyPanel}) {
         if (Element* panel = placed.Get()) {
@@ -161,7 +171,7 @@ void RiftCombatUI::Bind() {
 void RiftCombatUI::Unbind() {
     if (!bound_) return;
     StopVisualRoutines();
-    // The jump dialog lets go of its buttons here once it exists.
+    jumpDialog_.UnbindJumpUIV21();
     for (Engine::EventHandle& handle : clickHandles_) handle.Remove();
     clickHandles_.clear();
     bound_ = false;
@@ -180,7 +190,9 @@ void RiftCombatUI::ConnectButtons() {
     connect(elements_.potionButton, &Manager::UsePotion);
     connect(elements_.autoDodgeButton, &Manager::ToggleAutoDodge);
     connect(elements_.autoBattleButton, &Manager::ToggleAutoBattle);
-    // The automatic-battle settings open from "auto-config-button" once that dialog exists.
+    if (Engine::Button* config = elements_.autoConfigButton.Get()) {
+        clickHandles_.push_back(config->OnClick([this] { autoConfigDialog_.OnAutoConfigClickedV20(); }));
+    }
     connect(elements_.speedButton, &Manager::CycleCombatSpeed);
     connect(elements_.abandonButton, &Manager::AbandonRun);
     if (Engine::Button* next = elements_.nextFloorButton.Get()) {

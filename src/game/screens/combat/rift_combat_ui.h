@@ -7,9 +7,10 @@
 // and decides nothing about the fight.
 //
 // One face, small inside: the HUD pass and the bars (rift_combat_hud.cpp, RiftHealthBars), the dice tray
-// and the D100 check that pace the fight (RiftDiceTray), and the popups, banner, toasts and pulses
-// (RiftCombatAnnouncements). The effects layer, the overdrive display and the settings dialogs have their
-// places marked where the screen calls them.
+// and the D100 check that pace the fight (RiftDiceTray), the popups, banner, toasts and pulses
+// (RiftCombatAnnouncements), the effects layer (RiftCombatEffects), the overdrive display
+// (RiftOverdrive), the combat sounds (RiftCombatSounds) and the two dialogs (RiftJumpDialog,
+// RiftAutoConfigDialog).
 //
 // Its clock runs at the combat speed (1 below 2): waits are real seconds divided by it, never below 0.01,
 // and frame-by-frame animations advance by the real frame time times it.
@@ -28,10 +29,15 @@
 #include "engine/ui/style_sheet.h"
 #include "game/rift/rift_combat_phase.h"
 #include "game/rift/rift_combat_screen.h"
+#include "game/screens/combat/rift_auto_config_dialog.h"
 #include "game/screens/combat/rift_combat_announcements.h"
+#include "game/screens/combat/rift_combat_effects.h"
 #include "game/screens/combat/rift_combat_elements.h"
+#include "game/screens/combat/rift_combat_sounds.h"
 #include "game/screens/combat/rift_dice_tray.h"
 #include "game/screens/combat/rift_health_bars.h"
+#include "game/screens/combat/rift_jump_dialog.h"
+#include "game/screens/combat/rift_overdrive.h"
 #include "game/screens/screen_document.h"
 
 namespace Velmo::Combat {
@@ -85,13 +91,21 @@ public:
     void ShowBarrierBreak(std::int32_t layersBroken, std::int32_t remainingLayers, bool shattered) override;
     void ShowBossEntrance(std::string_view bossName, std::int32_t barrierLayers) override;
     void ShowRewardToast(std::string_view title, std::string_view subtitle) override;
-    // The overdrive display's notices; nothing shows them yet.
-    void ShowV20Performance(const Combat::RiftTurnPerformance&) override {}
-    void ShowV20EnemyCelebration(std::int32_t, bool, std::int32_t, std::int32_t) override {}
-    void ShowV20RankUp(std::string_view, std::int32_t, Engine::Color) override {}
-    void ShowV20PowerMilestone(std::int32_t, bool) override {}
-    void ShowV20AutoStop(std::string_view) override {}
-    void ShowV20PotionUsed(std::int32_t) override {}
+    void ShowV20Performance(const Combat::RiftTurnPerformance& turn) override {
+        overdrive_.ShowV20Performance(turn);
+    }
+    void ShowV20EnemyCelebration(std::int32_t kills, bool boss, std::int32_t runLevels,
+                                 std::int32_t permanentLevels) override {
+        overdrive_.ShowV20EnemyCelebration(kills, boss, runLevels, permanentLevels);
+    }
+    void ShowV20RankUp(std::string_view rankName, std::int32_t level, Engine::Color accent) override {
+        overdrive_.ShowV20RankUp(rankName, level, accent);
+    }
+    void ShowV20PowerMilestone(std::int32_t power, bool bossFloor) override {
+        overdrive_.ShowV20PowerMilestone(power, bossFloor);
+    }
+    void ShowV20AutoStop(std::string_view reason) override { overdrive_.ShowV20AutoStop(reason); }
+    void ShowV20PotionUsed(std::int32_t healed) override { overdrive_.ShowV20PotionUsed(healed); }
 
     // ---- Shared by the screen's parts
 
@@ -112,7 +126,13 @@ public:
     std::mt19937& VisualRandom() { return visualRandom_; }
     RiftDiceTray& DiceTray() { return diceTray_; }
     RiftCombatAnnouncements& Announcements() { return announcements_; }
-    // Stops the running animations (banner, pulses, toast) and empties the dice tray.
+    RiftCombatEffects& Effects() { return effects_; }
+    RiftOverdrive& Overdrive() { return overdrive_; }
+    RiftCombatSounds& Sounds() { return sounds_; }
+    RiftJumpDialog& JumpDialog() { return jumpDialog_; }
+    RiftAutoConfigDialog& AutoConfigDialog() { return autoConfigDialog_; }
+    // Stops every running animation (effects, celebrations, banner, pulses, toast), undoes what they moved
+    // and empties the dice tray.
     void StopVisualRoutines();
     Engine::Weak<RiftCombatUI> Handle() { return {this, Token()}; }
 
@@ -156,6 +176,11 @@ private:
     RiftHealthBars healthBars_;
     RiftDiceTray diceTray_;
     RiftCombatAnnouncements announcements_;
+    RiftCombatEffects effects_;
+    RiftCombatSounds sounds_;
+    RiftOverdrive overdrive_;
+    RiftAutoConfigDialog autoConfigDialog_;
+    RiftJumpDialog jumpDialog_;
     Engine::DelayedCall pendingBind_;
 
     Engine::Weak<Engine::Element> riftHeader_;

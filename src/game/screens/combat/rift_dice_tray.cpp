@@ -187,7 +187,7 @@ Engine::Routine RiftDiceTray::PlayDiceRoll(Engine::Weak<RiftCombatUI> ui, std::v
     RiftDiceTray& tray = screen->DiceTray();
     const RiftCombatElements& elements = screen->Elements();
     tray.Rebuild(elements.diceIndividualGrid.Get(), d20Rolls, d4Rolls);
-    // The dice-roll start sound goes here once the combat sounds exist.
+    screen->Sounds().PlayV20DiceRollStart();
     if (Element* shell = elements.diceShell.Get()) {
         shell->RemoveClass("dice-critical");
         shell->RemoveClass("dice-fail");
@@ -269,8 +269,8 @@ Engine::Routine RiftDiceTray::PlayDiceRoll(Engine::Weak<RiftCombatUI> ui, std::v
     }
     if (Label* caption = done.diceCaptionLabel.Get())
         caption->SetText(BuildCompactRollText(d20Rolls, d4Rolls));
-    // The dice result effects and the result sound go here once the effects layer and the combat sounds
-    // exist.
+    screen->Effects().TriggerV19DiceResultJuice(d20Rolls, hasTwenty, hasOne);
+    screen->Sounds().PlayV20DiceResult(hasTwenty, hasOne);
     co_await VisualWait(ui, hasTwenty ? 0.42f : 0.24f);
 }
 
@@ -333,7 +333,7 @@ Engine::Routine RiftDiceTray::PlayAttributeRoll(Engine::Weak<RiftCombatUI> ui, s
             result->TextColor(colour);
         }
     }
-    // The check's effects go here once the effects layer exists.
+    screen->Effects().TriggerV19AttributeJuice(title, success);
     co_await VisualWait(ui, success ? 0.42f : 0.32f);
 
     screen = ui.Get();

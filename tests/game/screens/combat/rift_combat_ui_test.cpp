@@ -193,7 +193,8 @@ TEST_F(CombatScreenTest, ATreeWithoutTheAutomationButtonsGetsThemMade) {
     auto* config = bar.Q<Engine::Button>("auto-config-button");
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->Text(), "AUTO CONFIG");
-    EXPECT_EQ(bar.ChildCount(), 4u);
+    // The three automation buttons and the jump button join the roll button.
+    EXPECT_EQ(bar.ChildCount(), 5u);
     EXPECT_EQ(std::get<float>(*config->CodeStyle().Find(Engine::StyleProperty::FontSize)), 10.0f);
 }
 
