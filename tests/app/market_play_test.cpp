@@ -60,5 +60,25 @@ TEST(MarketPlay, ASecondRingAndTradesAtTheGoldLimitLandInTheSave) {
     for (const json::value& entry : worn) EXPECT_EQ(entry.at("itemId").as_string(), "anel_de_ferro_velho");
 }
 
+// A single purchase, then the dice forge: five D4 bought with battle points, each 10 % dearer than the one
+// before (rounded up), and the five turned into a D20.
+TEST(MarketPlay, ABuyAndTheDiceForgeLandInTheSave) {
+    Testing::TempFolder folder;
+    PrepareAccount(folder, "forge.json");
+    const GameRun run = PlayGame("forge.play", folder);
+    ExpectClean(run, "forge.play");
+    const auto dumps = AnswersWith(run, "elements");
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(TextOf(*dumps[0], "feedback-label"), "Anel de Ferro Velho comprado por 90 ouro.");
+
+    const json::object& save = run.answers.back().at("save").as_object();
+    EXPECT_EQ(save.at("gold").to_number<std::int64_t>(), 500 - 90);
+    EXPECT_EQ(Quantity(save, "anel_de_ferro_velho"), 1);
+    EXPECT_EQ(save.at("purchasedD4Count").to_number<int>(), 5);
+    EXPECT_EQ(save.at("battlePoints").to_number<int>(), 20000 - (1000 + 1100 + 1211 + 1332 + 1465));
+    EXPECT_EQ(save.at("d4Count").to_number<int>(), 0);
+    EXPECT_EQ(save.at("d20Count").to_number<int>(), 2);
+}
+
 }  // namespace
 }  // namespace Velmo::App
