@@ -1,6 +1,7 @@
 // The inventory and the market played from a prepared save: a second copy of a worn ring goes into the
 // other ring slot, and near the gold limit the market refuses a sale it could not pay and sells a bulk
-// lot only as far as gold can take it. The save afterwards holds what the pages did.
+// lot only as far as gold can take it; a purchase and the dice forge. The save afterwards holds what the
+// pages did.
 
 #include <string>
 
