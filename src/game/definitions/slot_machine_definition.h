@@ -10,6 +10,7 @@
 
 #include "engine/core/record_fields.h"
 #include "game/definitions/definition_checks.h"
+#include "game/definitions/slot_machine_sounds.h"
 #include "game/definitions/slot_reward_entry.h"
 
 namespace Velmo::RPG {
@@ -32,6 +33,7 @@ struct SlotMachineDefinition {
     float anticipationStrength = 0.75f;
     bool enableJackpotScreenFlash = true;
     std::vector<SlotRewardEntry> entries;
+    SlotMachineSounds sounds;
 
     static constexpr auto Fields() {
         using S = SlotMachineDefinition;
@@ -51,7 +53,8 @@ struct SlotMachineDefinition {
                                     Engine::Field("normalBurstParticles", &S::normalBurstParticles),
                                     Engine::Field("anticipationStrength", &S::anticipationStrength),
                                     Engine::Field("enableJackpotScreenFlash", &S::enableJackpotScreenFlash),
-                                    Engine::Field("entries", &S::entries));
+                                    Engine::Field("entries", &S::entries),
+                                    Engine::Field("sounds", &S::sounds));
     }
 
     // Trimmed; "SLOT DA FENDA" when blank.
@@ -84,6 +87,7 @@ struct SlotMachineDefinition {
     float AnticipationStrength() const;
     bool EnableJackpotScreenFlash() const { return enableJackpotScreenFlash; }
     const std::vector<SlotRewardEntry>& Entries() const { return entries; }
+    const SlotMachineSounds& Sounds() const { return sounds; }
 
     bool HasValidEntries() const;
     bool HasSoulEssenceReward() const;

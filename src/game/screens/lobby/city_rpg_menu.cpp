@@ -17,6 +17,7 @@
 #include "game/screens/lobby/profile_page.h"
 #include "game/screens/lobby/rift_portal.h"
 #include "game/screens/lobby/rift_report_page.h"
+#include "game/screens/lobby/slots_page.h"
 
 namespace Velmo::UI {
 
@@ -48,7 +49,8 @@ CityRPGMenu::CityRPGMenu(Settings settings)
       document_(WeakTo(settings_.document)),
       portal_(std::make_unique<RiftPortal>(*this)),
       battlePass_(std::make_unique<BattlePassPage>(*this)),
-      heroes_(std::make_unique<HeroPages>(*this)) {}
+      heroes_(std::make_unique<HeroPages>(*this)),
+      slots_(std::make_unique<SlotsPage>(*this)) {}
 
 CityRPGMenu::~CityRPGMenu() = default;
 
@@ -102,6 +104,7 @@ void CityRPGMenu::Rebind(Element& newRoot) {
     UnbindFixedButtons();
     geometryHandle_.Remove();
     root_ = WeakTo(&newRoot);
+    slots_->ClearV17VisualReferences();
     built_ = false;
     elements_.Clear();
     feedbackHideTask_ = {};
@@ -115,6 +118,7 @@ void CityRPGMenu::HideRawModal() {
 }
 
 void CityRPGMenu::OnDisable() {
+    slots_->StopSlotAnimationImmediately();
     UnbindFixedButtons();
     geometryHandle_.Remove();
     if (Element* root = root_.Get()) root->Hide();
@@ -122,6 +126,7 @@ void CityRPGMenu::OnDisable() {
 }
 
 void CityRPGMenu::OnDestroy() {
+    slots_->StopSlotAnimationImmediately();
     UnbindFixedButtons();
     feedbackHideTask_.Pause();
     geometryHandle_.Remove();
@@ -266,6 +271,8 @@ void CityRPGMenu::OpenPage(LobbyPage page) {
         ShowFeedback("A interface do Lobby não está disponível agora.", false);
         return;
     }
+    // A spin already paid for stops showing when its page is left; its own rebuild keeps it going.
+    if (currentPage_ == LobbyPage::Slots && page != LobbyPage::Slots) slots_->StopSlotAnimationImmediately();
     currentPage_ = page;
     modal->Show();
     scroll->Clear();
@@ -295,12 +302,14 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
         case LobbyPage::Gacha:
             heroes_->BuildGachaPage();
             break;
+        case LobbyPage::Slots:
+            slots_->BuildSlotsPageV17();
+            break;
         case LobbyPage::Inventory:
         case LobbyPage::Market:
         case LobbyPage::Missions:
         case LobbyPage::StoryMissions:
         case LobbyPage::MissionBoard:
-        case LobbyPage::Slots:
         case LobbyPage::Transcendence:
         case LobbyPage::None:
             SetPageHeading("", "");
@@ -309,6 +318,7 @@ void CityRPGMenu::BuildPage(LobbyPage page) {
 }
 
 void CityRPGMenu::ClosePage() {
+    slots_->StopSlotAnimationImmediately();
     currentPage_ = LobbyPage::None;
     SetActiveDockButton(LobbyPage::None);
     if (Element* modal = elements_.modalLayer.Get()) modal->Hide();

@@ -40,6 +40,7 @@ namespace Velmo::UI {
 class BattlePassPage;
 class RiftPortal;
 class HeroPages;
+class SlotsPage;
 
 class CityRPGMenu : public Engine::Component,
                     public Combat::RiftLobby,
@@ -87,6 +88,8 @@ public:
     Combat::RiftCombatManager* CombatManager() const override { return riftCombatManager_.Get(); }
     const Rifts::RiftCatalog* RiftCatalog() const override { return settings_.riftCatalog; }
     std::span<const CharacterClassData* const> Roster() const override { return settings_.characterRoster; }
+    const RPG::SlotMachineDefinition* SlotMachine() const override { return settings_.slotMachineDefinition; }
+    Engine::Component& Host() override { return *this; }
     void ResolveReferences() override;
     void SyncActiveCharacterDefinition() override;
     const CharacterClassData* ResolveActiveCharacter() override;
@@ -114,11 +117,12 @@ public:
     void SetDocument(Engine::Element* document);
     Engine::Element* Document() const { return document_.Get(); }
     bool Built() const { return built_; }
-    LobbyPage CurrentPage() const { return currentPage_; }
+    LobbyPage CurrentPage() const override { return currentPage_; }
     const LobbyElements& Elements() const { return elements_; }
     RiftPortal& Portal() { return *portal_; }
     BattlePassPage& BattlePass() { return *battlePass_; }
     HeroPages& Heroes() { return *heroes_; }
+    SlotsPage& Slots() { return *slots_; }
     // Layout classes and page window size for a root of this width in layout units.
     void ApplyResponsiveLayout(float width);
 
@@ -165,6 +169,7 @@ private:
     std::unique_ptr<RiftPortal> portal_;
     std::unique_ptr<BattlePassPage> battlePass_;
     std::unique_ptr<HeroPages> heroes_;
+    std::unique_ptr<SlotsPage> slots_;
 };
 
 }  // namespace Velmo::UI

@@ -13,8 +13,9 @@
 #include "engine/core/color.h"
 
 namespace Velmo::Engine {
+class Component;
 class Element;
-}
+}  // namespace Velmo::Engine
 namespace Velmo::Player {
 class PlayerData;
 }
@@ -23,6 +24,9 @@ class RiftCombatManager;
 }
 namespace Velmo::Rifts {
 struct RiftCatalog;
+}
+namespace Velmo::RPG {
+struct SlotMachineDefinition;
 }
 
 namespace Velmo::UI {
@@ -56,6 +60,11 @@ public:
     virtual const Rifts::RiftCatalog* RiftCatalog() const = 0;
     // Every hero the lobby knows, in display order; entries may be null.
     virtual std::span<const CharacterClassData* const> Roster() const = 0;
+    // The slot machine the lobby was given; may be none.
+    virtual const RPG::SlotMachineDefinition* SlotMachine() const = 0;
+    // The lobby component: a page's timed sequences run on it and its sounds come from its object.
+    virtual Engine::Component& Host() = 0;
+    virtual LobbyPage CurrentPage() const = 0;
 
     virtual void ResolveReferences() = 0;
     virtual void SyncActiveCharacterDefinition() = 0;

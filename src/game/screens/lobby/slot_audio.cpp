@@ -1,0 +1,84 @@
+#include "game/screens/lobby/slot_audio.h"
+
+#include <algorithm>
+
+#include "engine/core/numbers.h"
+#include "engine/scene/audio_source.h"
+#include "engine/scene/component.h"
+#include "engine/scene/frame_time.h"
+#include "engine/scene/game_object.h"
+#include "game/definitions/slot_machine_definition.h"
+#include "game/player/player_data.h"
+#include "game/save/velmo_audio_preferences.h"
+
+namespace Velmo::UI {
+namespace {
+
+const RPG::SlotMachineSounds kNoSounds;
+
+const RPG::SlotMachineSounds& SoundsOf(const LobbyView& lobby) {
+    const RPG::SlotMachineDefinition* machine = lobby.SlotMachine();
+    return machine != nullptr ? machine->Sounds() : kNoSounds;
+}
+
+}  // namespace
+
+Engine::AudioSource* SlotAudio::EnsureV20LobbyAudioSource() {
+    if (!source_) {
+        Engine::Component& host = lobby_.Host();
+        if (host.Destroying()) return nullptr;
+        Engine::AudioSource* added = host.Object().AddComponent<Engine::AudioSource>();
+        if (added != nullptr) source_ = Engine::Weak<Engine::AudioSource>(added, added->Token());
+    }
+    Engine::AudioSource* source = source_.Get();
+    if (source == nullptr) return nullptr;
+    source->spatialBlend = 0.0f;
+    source->loop = false;
+    return source;
+}
+
+void SlotAudio::PlayV20LobbyClip(const Engine::AssetPath& clip, float pitch, float scale) {
+    if (clip.Empty()) return;
+    Engine::AudioSource* source = EnsureV20LobbyAudioSource();
+    if (source == nullptr) return;
+    const Player::PlayerData* player = lobby_.Player();
+    const float sfx = player != nullptr ? player->V20SfxVolume() : 0.85f;
+    const float volume = Engine::Clamp01(Engine::Clamp01(scale) * sfx);
+    if (volume <= 0.001f) return;
+    source->pitch = std::clamp(pitch, 0.55f, 1.65f);
+    source->PlayOneShot(clip.Text(), volume * Save::VelmoAudioPreferences::Effects());
+}
+
+void SlotAudio::BeginV20SlotAudio(std::int32_t spinCount) {
+    lastSlotTickAt_ = -10.0;
+    PlayV20LobbyClip(SoundsOf(lobby_).start, spinCount > 1 ? 1.08f : 1.0f, 0.72f);
+}
+
+void SlotAudio::PlayV20SlotTickAudio(std::int32_t reelIndex, float remainingRatio) {
+    const Engine::AssetPath& clip = SoundsOf(lobby_).tick;
+    if (reelIndex != 0 || clip.Empty()) return;
+    const float progress = 1.0f - Engine::Clamp01(remainingRatio);
+    const double now = lobby_.Host().Time().RealtimeSinceStart();
+    if (now - lastSlotTickAt_ < static_cast<double>(0.075f - 0.035f * progress)) return;
+    lastSlotTickAt_ = now;
+    PlayV20LobbyClip(clip, 0.92f + 0.26f * progress, 0.25f);
+}
+
+void SlotAudio::PlayV20SlotReelLockAudio(std::int32_t reelIndex, bool jackpot, bool pity) {
+    const float pitch =
+        0.94f + 0.1f * static_cast<float>(std::clamp(reelIndex, 0, 2)) + (jackpot ? 0.05f : 0.0f);
+    PlayV20LobbyClip(SoundsOf(lobby_).reelLock, pitch, jackpot || pity ? 0.86f : 0.62f);
+}
+
+void SlotAudio::PlayV20SlotAnticipationAudio(bool jackpot, bool pity) {
+    PlayV20LobbyClip(SoundsOf(lobby_).anticipation, jackpot ? 0.8f : pity ? 0.9f : 1.0f, 0.92f);
+}
+
+void SlotAudio::PlayV20SlotJackpotAudio() { PlayV20LobbyClip(SoundsOf(lobby_).jackpot, 1.0f, 1.0f); }
+
+void SlotAudio::PlayV20SlotWinAudio(bool pity) {
+    const RPG::SlotMachineSounds& sounds = SoundsOf(lobby_);
+    PlayV20LobbyClip(pity ? sounds.pity : sounds.win, pity ? 0.94f : 1.08f, 0.8f);
+}
+
+}  // namespace Velmo::UI
