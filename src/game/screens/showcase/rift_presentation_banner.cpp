@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/numbers.h"
+#include "game/screens/screen_document.h"
 
 namespace Velmo::RiftPresentation {
 
@@ -14,6 +15,9 @@ using Engine::PickingMode;
 constexpr Color kBannerBackground{0.025f, 0.028f, 0.065f, 0.87f};
 constexpr Color kSubtitleColor{0.9f, 0.92f, 0.98f, 1.0f};
 constexpr float kBorderAlpha = 0.58f;
+// The banner stands in the band between the fighters' panels and the action bar, where the shell's
+// toolbar stands on the other side, so it covers neither the hero's numbers nor a button.
+constexpr float kBottom = Screens::kToolbarBottom - 6.0f;
 
 template <typename T>
 Engine::Weak<T> WeakOf(T& target) {
@@ -35,7 +39,7 @@ void RiftPresentationBanner::Ensure(Engine::Element* root) {
                       .Picking(PickingMode::Ignore)
                       .Absolute()
                       .Left(28)
-                      .Bottom(25)
+                      .Bottom(kBottom)
                       .Width(390)
                       .MinHeight(70)
                       .Padding(10, 16)

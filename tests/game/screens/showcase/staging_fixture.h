@@ -12,7 +12,10 @@
 
 #include "combat_screen_fixture.h"
 #include "engine/scene/audio_source.h"
+#include "engine/scene/sprite_renderer.h"
+#include "engine/scene/transform.h"
 #include "game/definitions/rift_presentation_profile.h"
+#include "game/rift/rift_player_combatant.h"
 #include "game/screens/showcase/rift_builtin_resources.h"
 #include "game/screens/showcase/rift_presentation_director.h"
 #include "game/screens/showcase/rift_profile_resolver.h"
@@ -86,6 +89,13 @@ protected:
     void StartStagedRun() {
         Player();
         Manager();
+        // The fighter's picture, as the game gives it one, placed where the arena stands it.
+        Combat::RiftPlayerCombatant* fighter = manager->RiftPresentationFighter();
+        Engine::GameObject& picture = scene.CreateObject("player-sprite", &fighter->Object());
+        picture.AddComponent<Engine::Transform>(Engine::Vector3{-3.0f, 0.5f, 0.0f});
+        auto* sprite = picture.AddComponent<Engine::SpriteRenderer>("art/heroes/vaeltriz.svg");
+        sprite->size = Engine::Vector2{2.0f, 3.0f};
+        fighter->SetSpriteRenderer(sprite);
         Screen();
         manager->SetCombatScreen(ui);
         RiftPresentation::RiftPresentationAutoInstaller::InstallOnExistingManagers(scene);
