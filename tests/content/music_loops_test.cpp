@@ -80,9 +80,9 @@ constexpr Track Tracks[] = {
     {"audio/music/lobby.ogg", 2016000},                  // 64 at 84
     {"audio/music/title.ogg", 2381400},                  // 54 at 60
     {"audio/music/vaeltriz_tema.ogg", 1411200},          // 32 at 60
-    {"audio/music/vaeltriz_elegia.ogg", 1176000},        // 32 at 72
+    {"audio/music/vaeltriz_elegia.ogg", 1323000},        // 36 at 72
     {"audio/music/vaeltriz_requiem.ogg", 1323000},       // 27 at 54
-    {"audio/music/vaeltriz_lamento.ogg", 1058400},       // 32 at 80
+    {"audio/music/vaeltriz_lamento.ogg", 1323000},       // 40 at 80
 };
 
 TEST(MusicLoops, EachOpensAsAStereoClipOfItsLengthAndLoopsWithoutAJump) {
