@@ -171,6 +171,12 @@ TEST(ShippedContent, OffersAStoryToStartWithFullRotationsASeasonAndASlotWithItsP
     ASSERT_NE(slot, nullptr);
     EXPECT_TRUE(slot->HasSoulEssenceReward());
     for (const RPG::SlotRewardEntry& entry : slot->Entries()) EXPECT_TRUE(entry.IsConfigured());
+    const RPG::SlotMachineSounds& sounds = slot->Sounds();
+    const std::set<std::string> clips{sounds.start.Text(),        sounds.tick.Text(), sounds.reelLock.Text(),
+                                      sounds.anticipation.Text(), sounds.win.Text(),  sounds.pity.Text(),
+                                      sounds.jackpot.Text()};
+    EXPECT_EQ(clips.size(), 7u) << "seven sounds of their own";
+    EXPECT_EQ(clips.count(""), 0u);
 }
 
 // Every floor of every rift finds a template of its kind, so no run falls back on the nameless guardian;

@@ -27,6 +27,13 @@ constexpr const char* kNotConfigured = "Slot Machine ainda não foi configurado.
 constexpr Color kStageBackground{0.075f, 0.025f, 0.12f, 0.98f};
 constexpr Color kReelBackground{0.018f, 0.022f, 0.048f, 0.98f};
 
+// A price can outgrow the row's button width at rich balances: the width is a floor and the text sets the
+// rest, so a long price is never clipped.
+void StyleBulkButton(Engine::Button& button, Color background, Color text, float width, float height) {
+    StyleButton(button, background, text, 10, 0.0f, height);
+    button.MinWidth(width).FlexShrink(0.0f).PaddingLeft(10.0f).PaddingRight(10.0f);
+}
+
 Engine::Label& Centred(Engine::Label& label) {
     label.AlignText(Engine::TextAlign::Center);
     return label;
@@ -166,7 +173,7 @@ Element& SlotsPage::BuildSlotBulkActionsV22(Element& stage, std::int32_t ticketP
     slotBulkButtonsV22_.clear();
     const RPG::SlotMachineDefinition* machine = lobby_.SlotMachine();
 
-    Centred(stage.Add(CreateLabel("COMPRAR TICKETS", 11, CGoldSoft, true)));
+    Centred(stage.Add(CreateLabel("COMPRAR TICKETS", 11, CGoldSoft, true))).MarginTop(16.0f);
     Element& tickets = stage.Add(std::make_unique<Element>())
                            .Name("slot-ticket-row")
                            .Row()
@@ -186,8 +193,11 @@ Element& SlotsPage::BuildSlotBulkActionsV22(Element& stage, std::int32_t ticketP
         auto& button = tickets.Add(CreateCompactButton(std::move(text), CPanelSoft, [this, q] {
             if (q > 0) BuySlotTickets(q);
         }));
-        StyleButton(button, CPanelSoft, CGoldSoft, 10, 145.0f, 38.0f);
-        button.MarginRight(5.0f).MarginBottom(5.0f).SetEnabled(q >= 1);
+        StyleBulkButton(button, CPanelSoft, CGoldSoft, 145.0f, 38.0f);
+        button.Name("slot-buy-" + std::string(option))
+            .MarginRight(5.0f)
+            .MarginBottom(5.0f)
+            .SetEnabled(q >= 1);
     }
 
     Centred(stage.Add(CreateLabel("REALIZAR GIROS (MAX: ATÉ 1.000 POR LOTE)", 11, CPurpleSoft, true)))
@@ -209,8 +219,11 @@ Element& SlotsPage::BuildSlotBulkActionsV22(Element& stage, std::int32_t ticketP
         auto& button = spins.Add(CreateCompactButton(std::move(text), background, [this, q] {
             if (q > 0) SpinSlots(q);
         }));
-        StyleButton(button, background, CIvory, 10, 130.0f, 42.0f);
-        button.MarginRight(5.0f).MarginBottom(5.0f).SetEnabled(q >= 1 && spinnable);
+        StyleBulkButton(button, background, CIvory, 130.0f, 42.0f);
+        button.Name("slot-spin-" + std::string(option))
+            .MarginRight(5.0f)
+            .MarginBottom(5.0f)
+            .SetEnabled(q >= 1 && spinnable);
         slotBulkButtonsV22_.push_back(WeakOf(button));
         if (option == "x1") slotSpinOneButton_ = WeakOf(button);
         if (option == "x10") slotSpinTenButton_ = WeakOf(button);

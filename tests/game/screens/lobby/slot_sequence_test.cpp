@@ -8,6 +8,7 @@
 #include "engine/core/number_format.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
+#include "game/screens/lobby/lobby_kit.h"
 #include "slots_page_fixture.h"
 
 namespace Velmo::UI::Testing {
@@ -121,6 +122,33 @@ TEST_F(SlotSequenceTest, ABatchSpinsFasterAndStopsOnItsMostImportantResult) {
     EXPECT_EQ(FramesOf(heard, "slot_reel_lock"), (std::vector<int>{9, 13, 17}));
     EXPECT_EQ(FramesOf(heard, "slot_jackpot"), std::vector<int>{17});
     EXPECT_TRUE(FramesOf(heard, "slot_win").empty());
+}
+
+TEST_F(SlotSequenceTest, AForcedEssenceStopsInPurpleWithThePitySting) {
+    Account(1, 0, 9);  // the tenth spin without soul essence is forced to pay it
+    Open();
+    lobby->Slots().SpinSlots(1);
+    std::string summary;
+    std::vector<Heard> atFinish;
+    for (int frame = 1; frame <= 60 && lobby->Slots().Playing(); ++frame) {
+        Frames(1, kFrame);
+        auto sounds = TakeSounds();
+        if (frame == 20) atFinish = sounds;
+        if (TextOf("slot-result-line").starts_with("◆ GARANTIDO • ")) summary = TextOf("slot-result-line");
+        if (frame == 20) {
+            const Engine::Label* third = lobby->Slots().Stage().reelLabels[2].Get();
+            ASSERT_NE(third, nullptr);
+            EXPECT_EQ(third->Text(), "◈");
+            const Engine::StyleValue* colour = third->CodeStyle().Find(Engine::StyleProperty::Color);
+            ASSERT_NE(colour, nullptr);
+            EXPECT_EQ(std::get<Engine::Color>(*colour), LobbyKit::CPurpleSoft);
+        }
+    }
+    ASSERT_EQ(atFinish.size(), 2u);
+    EXPECT_EQ(atFinish[0].clip, "slot_reel_lock");
+    EXPECT_EQ(atFinish[1].clip, "slot_pity");
+    EXPECT_NEAR(atFinish[1].pitch, 0.94f, 1e-5f);
+    EXPECT_EQ(summary, "◆ GARANTIDO • " + machine.entries[2].Reward().GetDisplayText(1));
 }
 
 TEST_F(SlotSequenceTest, TicksComeFasterAndHigherTowardTheFirstStop) {
