@@ -8,12 +8,6 @@
 
 namespace Velmo::RiftPresentation {
 
-namespace {
-// The scene the subscription belongs to, and its id; one subscription at a time.
-Engine::Scene* subscribedScene = nullptr;
-int subscription = 0;
-}  // namespace
-
 void RiftPresentationAutoInstaller::Register(Engine::Scene& scene) {
     scene.AddAfterFirstLoadHook([](Engine::Scene& loaded) {
         Boot(loaded);
@@ -21,11 +15,10 @@ void RiftPresentationAutoInstaller::Register(Engine::Scene& scene) {
     });
 }
 
+// A scene's after-first-load hooks run once, so the subscription made here is never doubled; and the
+// install itself skips managers that already have a director.
 void RiftPresentationAutoInstaller::Boot(Engine::Scene& scene) {
-    if (subscribedScene == &scene && subscription != 0) scene.RemoveSceneLoadedHandler(subscription);
-    subscribedScene = &scene;
-    subscription =
-        scene.AddSceneLoadedHandler([](Engine::Scene& loaded) { InstallOnExistingManagers(loaded); });
+    scene.AddSceneLoadedHandler([](Engine::Scene& loaded) { InstallOnExistingManagers(loaded); });
     InstallOnExistingManagers(scene);
 }
 

@@ -14,7 +14,7 @@ class RiftPresentationAutoInstaller {
 public:
     // Registers the after-first-load hook that boots both layers.
     static void Register(Engine::Scene& scene);
-    // Subscribes to scene loads (never twice) and installs at once.
+    // Subscribes to the scene's later loads and installs at once; call it once a scene.
     static void Boot(Engine::Scene& scene);
     // A director for every manager in the scene, inactive ones included, that has none.
     static void InstallOnExistingManagers(Engine::Scene& scene);
