@@ -15,6 +15,9 @@ using Engine::Length;
 using Engine::PickingMode;
 
 constexpr Engine::Color kPlateBackground{0.03f, 0.04f, 0.08f, 0.86f};
+constexpr Engine::Color kNameColor{1.0f, 0.96f, 0.86f, 1.0f};
+constexpr Engine::Color kEventColor{0.94f, 0.79f, 0.53f, 1.0f};
+constexpr Engine::Color kQuoteColor{0.91f, 0.9f, 0.96f, 1.0f};
 constexpr std::array<float, 3> kCutFactors = {1.0f, 0.72f, 1.32f};
 
 template <typename T>
@@ -49,8 +52,25 @@ void RiftShowcaseOverlay::BuildFallback(Element& overlay) {
                       .PaddingBottom(10)
                       .AlignItems(Engine::Align::Center)
                       .BackgroundColor(kPlateBackground);
-    for (const char* name : {"rift-name", "rift-event", "rift-quote"})
-        plate.Add(std::make_unique<Engine::Label>()).Name(name);
+    // Small enough that the plate stays clear of the phase line above the dice.
+    plate.Add(std::make_unique<Engine::Label>())
+        .Name("rift-name")
+        .FontSize(15)
+        .Bold()
+        .LetterSpacing(3)
+        .TextColor(kNameColor);
+    plate.Add(std::make_unique<Engine::Label>())
+        .Name("rift-event")
+        .FontSize(10)
+        .Bold()
+        .LetterSpacing(2)
+        .TextColor(kEventColor);
+    plate.Add(std::make_unique<Engine::Label>())
+        .Name("rift-quote")
+        .FontSize(12)
+        .Italic()
+        .MarginTop(2)
+        .TextColor(kQuoteColor);
 }
 
 void RiftShowcaseOverlay::Build(Element& host, const Engine::LayoutDocument* layout,
