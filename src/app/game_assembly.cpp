@@ -10,6 +10,7 @@
 #include "app/content/content_loader.h"
 #include "app/content/game_definition_kinds.h"
 #include "app/master_volume.h"
+#include "app/rift_staging_resources.h"
 #include "engine/core/data_directory.h"
 #include "engine/core/file_system.h"
 #include "engine/core/json.h"
@@ -45,6 +46,7 @@
 #include "game/screens/combat/rift_combat_ui.h"
 #include "game/screens/hero_select/character_select_screen.h"
 #include "game/screens/lobby/lobby_screen.h"
+#include "game/screens/showcase/rift_staging_installer.h"
 #include "game/screens/start/start_screen.h"
 #include "game/shell/game_flow_controller.h"
 #include "game/shell/velmo_offline_reminders.h"
@@ -88,6 +90,7 @@ struct GameWorld::Parts {
     std::vector<const UI::CharacterClassData*> roster;
     Engine::Panel lobbyPanel;
     Engine::Panel combatPanel;
+    std::unique_ptr<RiftStagingResources> riftStaging;
     bool vaultAvailable = true;
 };
 
@@ -128,6 +131,7 @@ GameWorld::GameWorld(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 GameWorld::~GameWorld() {
     Core::VelmoOfflineReminders::Install(nullptr, nullptr);
     Save::VelmoAudioPreferences::SetListener({});
+    RiftAAA::RiftBuiltInResources::Install(nullptr);
     Save::VelmoAudioPreferences::SetStore(nullptr);
     if (parts_->server) parts_->server->Stop();
 }
@@ -154,6 +158,11 @@ void GameWorld::Assemble(AppHost& host) {
         if (!save) return std::nullopt;
         return Engine::ToJson(*save);
     });
+
+    // The Rift staging starts by itself once this first scene has loaded; its assets come from content.
+    if (!p.riftStaging) p.riftStaging = std::make_unique<RiftStagingResources>(p.contentFolder, p.content);
+    RiftAAA::RiftBuiltInResources::Install(p.riftStaging.get());
+    RiftPresentation::RiftPresentationAutoInstaller::Register(scene);
 
     // The session first: everything after it may look for it while waking.
     // The manifest address: the command line's, else the settings file's; a stored preference, which the

@@ -65,10 +65,13 @@ bool HasClass(const json::object& element, std::string_view name) {
 GameRun PlayGame(const std::string& script, const Testing::TempFolder& folder,
                  const std::string& extraFlags) {
     const std::string log = (folder / (std::filesystem::path(script).filename().string() + ".log")).string();
+    // A script may play another content folder; the source tree's is the default.
+    const std::string content = extraFlags.find("--content") == std::string::npos
+                                    ? " --content " + Quoted(SourceDir() + "/content")
+                                    : "";
     const std::string command = "cd " + Quoted(folder.Path().string()) + " && " + Quoted(ORVANDEL_DRIVE) +
-                                " --seed 7 --data-dir data --content " + Quoted(SourceDir() + "/content") +
-                                " " + extraFlags + " " + Quoted(SourceDir() + "/tests/play/" + script) +
-                                " 2> " + Quoted(log);
+                                " --seed 7 --data-dir data" + content + " " + extraFlags + " " +
+                                Quoted(SourceDir() + "/tests/play/" + script) + " 2> " + Quoted(log);
     GameRun run;
     static_cast<DriverRun&>(run) = ReadAnswers(command);
     std::ifstream logFile(log);

@@ -79,6 +79,10 @@ constexpr Track Tracks[] = {
     {"audio/music/coroa_em_ruinas.ogg", 1512000},        // 64 at 112
     {"audio/music/lobby.ogg", 2016000},                  // 64 at 84
     {"audio/music/title.ogg", 2381400},                  // 54 at 60
+    {"audio/music/vaeltriz_tema.ogg", 1411200},          // 32 at 60
+    {"audio/music/vaeltriz_elegia.ogg", 1323000},        // 36 at 72
+    {"audio/music/vaeltriz_requiem.ogg", 1323000},       // 27 at 54
+    {"audio/music/vaeltriz_lamento.ogg", 1323000},       // 40 at 80
 };
 
 TEST(MusicLoops, EachOpensAsAStereoClipOfItsLengthAndLoopsWithoutAJump) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -125,6 +125,38 @@ TEST(SoundEffects, EachIsAShortStereoOneShotAtOneLoudnessAndTheyAreToldApart) {
             const bool colour =
                 std::abs(ma.brightness - mb.brightness) > 0.1 * std::max(ma.brightness, mb.brightness);
             EXPECT_TRUE(length || colour) << a << " and " << b;
+        }
+    }
+}
+
+// The Rift staging's stingers stand beside the slot machine's: one loudness with them, and none that could
+// pass for another.
+constexpr const char* RiftStingers[] = {"rift_presentation_intro", "rift_showcase_entrance",
+                                        "rift_showcase_critical", "rift_showcase_finish"};
+
+TEST(SoundEffects, TheRiftStingersShareTheLoudnessAndAreToldApartFromEveryOther) {
+    std::map<std::string, Measure> measured;
+    for (const auto& list :
+         {std::span<const char* const>(Sounds), std::span<const char* const>(RiftStingers)}) {
+        for (const char* name : list) {
+            SCOPED_TRACE(name);
+            const Result<PcmSamples> pcm = DecodeSoundFile(ShippedSounds() / (std::string(name) + ".ogg"));
+            ASSERT_TRUE(pcm.Ok()) << pcm.Error();
+            EXPECT_EQ(pcm->channels, 2);
+            measured[name] = Judge(*pcm);
+        }
+    }
+    for (const char* name : RiftStingers) {
+        const Measure& m = measured[name];
+        EXPECT_LE(m.seconds, 2.5) << name;
+        EXPECT_LT(m.peak, 32000) << name;
+        for (const auto& [other, mo] : measured) {
+            if (other == name) continue;
+            EXPECT_LT(std::abs(m.loudestDecibels - mo.loudestDecibels), 4.0) << name << " and " << other;
+            const bool length = std::abs(m.seconds - mo.seconds) > 0.1 * std::max(m.seconds, mo.seconds);
+            const bool colour =
+                std::abs(m.brightness - mo.brightness) > 0.1 * std::max(m.brightness, mo.brightness);
+            EXPECT_TRUE(length || colour) << name << " and " << other;
         }
     }
 }

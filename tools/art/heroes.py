@@ -13,6 +13,16 @@ def crest(doc, x, y, colour):
                 'stroke="%s" stroke-width="1.5"' % GOLD)
 
 
+def battle_form(name, looks, under):
+    """A second battle picture of a hero, with no portrait of its own."""
+    doc = Doc(512, 768)
+    doc.add(ground_shadow(doc))
+    for piece in under(doc):
+        doc.add(piece)
+    doc.add(figure(doc, looks(doc)))
+    save(doc, "heroes/%s.svg" % name)
+
+
 def hero(name, looks, under=None):
     doc = Doc(512, 768)
     doc.add(ground_shadow(doc))
@@ -129,6 +139,32 @@ def vaeltriz(doc):
                            'stroke="%s" stroke-width="3" opacity="0.7"' % VIOLET_LIGHT)]}
 
 
+def vaeltriz_wounded_under(doc):
+    """Vaeltriz near the end of her strength: the halo cracked and burning gold-red, the shards gone dim
+    and falling, a stronger violet grief around her."""
+    shards = []
+    r = rng(31)
+    for i in range(12):
+        x, y, s = 80 + r() * 350, 300 + r() * 400, 6 + r() * 12
+        shards.append(path("M %.0f %.0f l %.0f %.0f l %.0f %.0f l %.0f %.0f z" % (x, y - s, s * 0.5, s, -s * 0.5, s, -s * 0.5, -s),
+                           doc.linear([(0, "#ffd0a0"), (1, "#7a2a4a")]), 'opacity="0.7"'))
+    arcs = [stroke("M 190 150 A 92 92 0 0 1 250 92", "#ffb070", 5, 'filter="%s"' % doc.glow_filter(6, 2)),
+            stroke("M 262 90 A 92 92 0 0 1 352 150", "#ff8a60", 5, 'filter="%s"' % doc.glow_filter(6, 2)),
+            stroke("M 358 176 A 92 92 0 0 1 330 246", "#ffb070", 4, 'filter="%s"' % doc.glow_filter(5, 2)),
+            stroke("M 250 92 l 6 14 l 6 -16", "#fff0d0", 2)]
+    return [aura(doc, "#b04a8a", 0.6),
+            ellipse(256, 728, 190, 36, "none", 'stroke="#ff9a70" stroke-width="3" opacity="0.7" filter="%s"'
+                    % doc.glow_filter(4)),
+            ellipse(256, 728, 150, 26, "none", 'stroke="%s" stroke-width="2" stroke-dasharray="4 14" opacity="0.7"' % GOLD)] \
+        + arcs + shards
+
+
+def vaeltriz_wounded(doc):
+    looks = vaeltriz(doc)
+    looks.update({"rim": "#ffc8a0", "eye_colour": "#ffd08a", "cape": "#3a1a3e"})
+    return looks
+
+
 def guarda(doc):
     return {"cloth": "#3a3e54", "armour": "#6a7088", "armoured": True, "legs": "#2a2c3a", "cape": "#2a3a6a",
             "head": helmet(doc, "#7a8098", "#8a2a2a"), "beard": "#8a8a8a", "trim": "#c9a050",
@@ -184,6 +220,7 @@ def draw():
     hero("fiel_da_catedral_afogada", fiel, lambda d: [aura(d, "#3ab0c8", 0.25)])
     hero("mensageiro_das_cinzas", mensageiro)
     hero("vaeltriz", vaeltriz, vaeltriz_under)
+    battle_form("vaeltriz_ferida", vaeltriz_wounded, vaeltriz_wounded_under)
     hero("guarda_do_portao_velho", guarda)
     hero("cacadora_de_sombras", cacadora)
     hero("alquimista_das_mares", alquimista, lambda d: [aura(d, "#3ac8b0", 0.18)])

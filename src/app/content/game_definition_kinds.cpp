@@ -12,6 +12,7 @@
 #include "game/definitions/rift_balance_config.h"
 #include "game/definitions/rift_catalog.h"
 #include "game/definitions/rift_definition.h"
+#include "game/definitions/rift_presentation_profile.h"
 #include "game/definitions/shop_catalog_data.h"
 #include "game/definitions/slot_machine_definition.h"
 
@@ -35,6 +36,9 @@ DefinitionKinds GameDefinitionKinds() {
     kinds.Folder<RPG::LootTableData>("loot table", "loot_tables", nullptr, RPG::CheckLootTable);
     kinds.File("rift catalogue", "rift_catalog.json", Rifts::CheckRiftCatalog);
     kinds.File("rift balance", "rift_balance.json", RPG::CheckRiftBalance);
+    // Optional: without the file every Rift hero is staged with its built-in profile.
+    kinds.File("rift presentation catalogue", "rift_presentation_catalog.json",
+               RiftPresentation::CheckRiftPresentationCatalog);
     // Optional: without the file the session client runs on its defaults.
     kinds.File("cloud settings", "cloud_settings.json", Cloud::CheckCloudSettings);
     return kinds;

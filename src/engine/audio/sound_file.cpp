@@ -42,6 +42,14 @@ sf_count_t ReadClipped(SNDFILE* file, PcmSamples& pcm, sf_count_t frames) {
 
 }  // namespace
 
+Result<double> SoundFileSeconds(const std::filesystem::path& path) {
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
+    if (!file) return Fail(std::string("cannot be read as sound: ") + sf_strerror(nullptr));
+    if (info.samplerate <= 0) return Fail("has no sample rate");
+    return static_cast<double>(info.frames) / info.samplerate;
+}
+
 Result<PcmSamples> DecodeSoundFile(const std::filesystem::path& path) {
     SF_INFO info{};
     std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(path.c_str(), SFM_READ, &info));

@@ -16,4 +16,7 @@ inline constexpr std::size_t MaxClipSamples = std::size_t{1} << 27;
 // Mono or stereo only; anything else, an unreadable or empty file, is a failure.
 Result<PcmSamples> DecodeSoundFile(const std::filesystem::path& path);
 
+// How long the file plays, from its header alone.
+Result<double> SoundFileSeconds(const std::filesystem::path& path);
+
 }  // namespace Velmo::Engine
