@@ -34,7 +34,8 @@ public:
     bool loop = false;
     float spatialBlend = 0.0f;  // 0: flat, 1: placed in the world
 
-    // Ask for the main clip to start or stop; the later request wins.
+    // Ask for the main clip to start or stop; the later request wins. A stop silences the source's
+    // one-shots too, those still waiting for the audio layer included; one asked for after it plays.
     void Play() {
         playRequested_ = true;
         stopRequested_ = false;
@@ -42,6 +43,7 @@ public:
     void Stop() {
         stopRequested_ = true;
         playRequested_ = false;
+        oneShots_.clear();
     }
     void PlayOneShot(std::string oneShotClip, float volumeScale = 1.0f);
 

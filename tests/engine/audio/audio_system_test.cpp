@@ -103,9 +103,14 @@ TEST_F(AudioSystemTest, OneShotsAreDrainedAndAllHeardAtTheirScale) {
     // One-shots are not the main clip.
     EXPECT_FALSE(source.IsPlaying());
 
-    // Stopping the source stops its one-shots too.
+    // Stopping the source stops its one-shots too, those asked for in the same frame before the stop
+    // included; one asked for after the stop plays.
+    source.PlayOneShot("tone");
     source.Stop();
     EXPECT_EQ(Frame(), 0.0f);
+    source.Stop();
+    source.PlayOneShot("tone");
+    EXPECT_GT(Frame(), 0.1f);
 }
 
 // A one-shot keeps the pitch its source had when it was asked for, though the source changes before the
