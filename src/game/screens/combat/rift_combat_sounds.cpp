@@ -4,37 +4,17 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/text.h"
-#include "engine/scene/audio_source.h"
-#include "engine/scene/game_object.h"
 #include "game/player/player_data.h"
-#include "game/save/velmo_audio_preferences.h"
 #include "game/screens/combat/rift_combat_ui.h"
 
 namespace Velmo::UI {
 
-Engine::AudioSource* RiftCombatSounds::EnsureV20AudioPlayer() {
-    if (!source_) {
-        if (ui_.Destroying()) return nullptr;
-        Engine::AudioSource* added = ui_.Object().AddComponent<Engine::AudioSource>();
-        if (added != nullptr) source_ = Engine::Weak<Engine::AudioSource>(added, added->Token());
-    }
-    Engine::AudioSource* source = source_.Get();
-    if (source == nullptr) return nullptr;
-    source->spatialBlend = 0.0f;
-    source->loop = false;
-    return source;
-}
+RiftCombatSounds::RiftCombatSounds(RiftCombatUI& ui) : sounds_(ui) {}
+
+Engine::AudioSource* RiftCombatSounds::EnsureV20AudioPlayer() { return sounds_.EnsureSource(); }
 
 void RiftCombatSounds::PlayV20Clip(const Engine::AssetPath& clip, float pitch, float volumeScale) {
-    if (clip.Empty()) return;
-    Engine::AudioSource* source = EnsureV20AudioPlayer();
-    if (source == nullptr) return;
-    const Player::PlayerData* player = Player::PlayerData::Instance();
-    const float base = player != nullptr ? player->V20SfxVolume() : 0.85f;
-    const float volume = Engine::Clamp01(volumeScale) * base;
-    if (volume <= 0.001f) return;
-    source->pitch = std::clamp(pitch, 0.55f, 1.65f);
-    source->PlayOneShot(clip.Text(), volume * Save::VelmoAudioPreferences::Effects());
+    sounds_.Play(clip, pitch, volumeScale, Player::PlayerData::Instance());
 }
 
 void RiftCombatSounds::PlayV20DiceRollStart() { PlayV20Clip(clips_.diceRoll, 1.0f, 0.52f); }

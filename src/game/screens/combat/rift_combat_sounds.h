@@ -9,12 +9,8 @@
 #include <string_view>
 
 #include "engine/core/asset.h"
-#include "engine/core/lifetime.h"
 #include "game/definitions/combat_sounds.h"
-
-namespace Velmo::Engine {
-class AudioSource;
-}
+#include "game/screens/effect_sounds.h"
 
 namespace Velmo::UI {
 
@@ -22,7 +18,7 @@ class RiftCombatUI;
 
 class RiftCombatSounds {
 public:
-    explicit RiftCombatSounds(RiftCombatUI& ui) : ui_(ui) {}
+    explicit RiftCombatSounds(RiftCombatUI& ui);
 
     void SetClips(RPG::CombatSounds clips) { clips_ = std::move(clips); }
     const RPG::CombatSounds& Clips() const { return clips_; }
@@ -40,9 +36,8 @@ public:
     void PlayV20BossWarning();
 
 private:
-    RiftCombatUI& ui_;
     RPG::CombatSounds clips_;
-    Engine::Weak<Engine::AudioSource> source_;
+    Screens::EffectSounds sounds_;
 };
 
 }  // namespace Velmo::UI

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/numbers.h"
-#include "engine/scene/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/frame_time.h"
-#include "engine/scene/game_object.h"
 #include "game/definitions/slot_machine_definition.h"
 #include "game/player/player_data.h"
-#include "game/save/velmo_audio_preferences.h"
 
 namespace Velmo::UI {
 namespace {
@@ -23,30 +20,9 @@ const RPG::SlotMachineSounds& SoundsOf(const LobbyView& lobby) {
 
 }  // namespace
 
-Engine::AudioSource* SlotAudio::EnsureV20LobbyAudioSource() {
-    if (!source_) {
-        Engine::Component& host = lobby_.Host();
-        if (host.Destroying()) return nullptr;
-        Engine::AudioSource* added = host.Object().AddComponent<Engine::AudioSource>();
-        if (added != nullptr) source_ = Engine::Weak<Engine::AudioSource>(added, added->Token());
-    }
-    Engine::AudioSource* source = source_.Get();
-    if (source == nullptr) return nullptr;
-    source->spatialBlend = 0.0f;
-    source->loop = false;
-    return source;
-}
-
 void SlotAudio::PlayV20LobbyClip(const Engine::AssetPath& clip, float pitch, float scale) {
-    if (clip.Empty()) return;
-    Engine::AudioSource* source = EnsureV20LobbyAudioSource();
-    if (source == nullptr) return;
-    const Player::PlayerData* player = lobby_.Player();
-    const float sfx = player != nullptr ? player->V20SfxVolume() : 0.85f;
-    const float volume = Engine::Clamp01(Engine::Clamp01(scale) * sfx);
-    if (volume <= 0.001f) return;
-    source->pitch = std::clamp(pitch, 0.55f, 1.65f);
-    source->PlayOneShot(clip.Text(), volume * Save::VelmoAudioPreferences::Effects());
+    if (!sounds_) sounds_.emplace(lobby_.Host());
+    sounds_->Play(clip, pitch, scale, lobby_.Player());
 }
 
 void SlotAudio::BeginV20SlotAudio(std::int32_t spinCount) {

@@ -6,14 +6,11 @@
 // volume times the device's. A clip the machine does not name plays nothing.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/asset.h"
-#include "engine/core/lifetime.h"
+#include "game/screens/effect_sounds.h"
 #include "game/screens/lobby/lobby_page.h"
-
-namespace Velmo::Engine {
-class AudioSource;
-}
 
 namespace Velmo::UI {
 
@@ -30,14 +27,14 @@ public:
     void PlayV20SlotWinAudio(bool pity);
 
     // The source the sounds play on, none before the first one.
-    Engine::AudioSource* Source() const { return source_.Get(); }
+    Engine::AudioSource* Source() const { return sounds_ ? sounds_->Source() : nullptr; }
 
 private:
-    Engine::AudioSource* EnsureV20LobbyAudioSource();
     void PlayV20LobbyClip(const Engine::AssetPath& clip, float pitch, float scale);
 
     LobbyView& lobby_;
-    Engine::Weak<Engine::AudioSource> source_;
+    // Made at the first sound: the lobby is the host, and it is whole only once it runs.
+    std::optional<Screens::EffectSounds> sounds_;
     double lastSlotTickAt_ = -10.0;
 };
 
