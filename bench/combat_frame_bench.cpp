@@ -1,8 +1,8 @@
 // The combat screen's frame at full tilt: an automatic battle at speed 1024 with the "INSANO" effect
 // preset, so that every turn of the run fires its dice, popups, shakes, bursts, banners and fireworks.
 // The figure is the 99th percentile of one frame's work before pixels are drawn (the scene's update,
-// every routine, and the panel's styles and layout, with the panel's own text measurer), over a minute
-// of the game's time; a run that ends is followed by the next.
+// every routine, and the panel's styles and layout with the shipped style sheet, its texts measured by
+// Pango as the window's are), over a minute of the game's time; a run that ends is followed by the next.
 
 #include <algorithm>
 #include <chrono>
@@ -10,11 +10,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/content/content_folder.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/text_layout_cache.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/graphics_text_measurer.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/style_sheet.h"
 #include "game/definitions/item_data.h"
 #include "game/definitions/item_database.h"
 #include "game/player/player_data.h"
@@ -33,6 +38,23 @@ void BM_CombatFrame(benchmark::State& state) {
     constexpr double kFrame = 1.0 / 60.0;
     constexpr int kFrames = 60 * 60;
 
+    auto canvas = Engine::Canvas::Offscreen(1600, 900);
+    if (!canvas) {
+        state.SkipWithError(canvas.Error().c_str());
+        return;
+    }
+    Engine::TextLayoutCache texts(**canvas);
+    Engine::GraphicsTextMeasurer measurer(texts);
+    std::shared_ptr<const Engine::StyleSheet> sheet;
+    if (auto folder = App::FindContentFolder(std::nullopt, {App::ExecutablePath().parent_path(), "."})) {
+        if (auto loaded = Engine::LoadStyleSheet(*folder / UI::RiftCombatUI::kStyleSheetPath))
+            sheet = std::make_shared<const Engine::StyleSheet>(std::move(*loaded));
+    }
+    if (!sheet) {
+        state.SkipWithError("the combat screen's style sheet was not found");
+        return;
+    }
+
     double p99 = 0.0;
     double turns = 0.0;
     double runs = 0.0;
@@ -41,6 +63,7 @@ void BM_CombatFrame(benchmark::State& state) {
         Engine::Scene scene;
         Engine::Panel panel;
         panel.SetWindowSize(1600.0f, 900.0f);
+        panel.SetTextMeasurer(&measurer);
         auto* player = scene.CreateObject("player").AddComponent<Player::PlayerData>(
             Player::PlayerData::Settings{.autoLoadSingleSaveOnAwake = false});
         Save::PlayerSaveData save;
@@ -75,6 +98,7 @@ void BM_CombatFrame(benchmark::State& state) {
         auto* screen = scene.CreateObject("combat-ui", &root).AddComponent<UI::RiftCombatUI>(&panel.Root());
         screen->SetCombatManager(manager);
         screen->SetWorldCamera(camera);
+        screen->SetStyleSheet(sheet);
         manager->SetCombatScreen(screen);
         for (int i = 0; i < 3; ++i) {
             scene.Tick(kFrame);

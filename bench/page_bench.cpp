@@ -1,5 +1,6 @@
 // Opening a lobby page for a rich late-game account on the shipped content, in a 1600 x 900 panel: the page
-// built from scratch and laid out, as opening it and every action on it do.
+// built from scratch and laid out, its texts measured by Pango as the window's are, as opening it and
+// every action on it do.
 //
 // Figure: page_open_ms, the median of the heaviest page. Each page's own median goes to standard error.
 
@@ -16,9 +17,11 @@
 #include "app/content/content_folder.h"
 #include "app/content/content_loader.h"
 #include "app/content/game_definition_kinds.h"
-#include "engine/core/log.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/text_layout_cache.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphics_text_measurer.h"
 #include "engine/ui/panel.h"
 #include "game/definitions/battle_pass_definition.h"
 #include "game/definitions/character_class_data.h"
@@ -88,9 +91,18 @@ void BM_PageOpen(benchmark::State& state) {
     App::ContentLoad load = App::LoadContent(*folder, App::GameDefinitionKinds());
     App::ContentDatabase& content = load.database;
 
+    auto canvas = Engine::Canvas::Offscreen(1600, 900);
+    if (!canvas) {
+        state.SkipWithError(canvas.Error().c_str());
+        return;
+    }
+    Engine::TextLayoutCache texts(**canvas);
+    Engine::GraphicsTextMeasurer measurer(texts);
+
     Engine::Scene scene;
     Engine::Panel panel;
     panel.SetWindowSize(1600.0f, 900.0f);
+    panel.SetTextMeasurer(&measurer);
     Player::PlayerData::Settings playerSettings;
     playerSettings.autoLoadSingleSaveOnAwake = false;
     Player::PlayerData* player =

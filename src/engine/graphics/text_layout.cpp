@@ -111,7 +111,7 @@ struct TextLayout::Impl {
         if (family.find(kFallbackFamily) == std::string::npos) family += std::string(",") + kFallbackFamily;
         PangoFontDescription* font = pango_font_description_new();
         pango_font_description_set_family(font, family.c_str());
-        pango_font_description_set_absolute_size(font, std::max(1.0f, style.sizePx) * PANGO_SCALE);
+        pango_font_description_set_absolute_size(font, style.SetSizePx() * PANGO_SCALE);
         pango_font_description_set_weight(font, static_cast<PangoWeight>(Clamp(style.weight, 100, 1000)));
         pango_font_description_set_style(font, style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
         pango_layout_set_font_description(layout, font);

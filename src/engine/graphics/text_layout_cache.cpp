@@ -33,10 +33,10 @@ std::string TextLayoutCache::Key(std::string_view text, const TextStyle& style) 
     key += style.family;
     key += '\0';
     for (const float value :
-         {style.sizePx, static_cast<float>(style.weight), style.letterSpacingPx, style.color.r, style.color.g,
-          style.color.b, style.color.a, style.wrapWidthPx.value_or(-1.0f), style.shadowOffsetXPx,
-          style.shadowOffsetYPx, style.shadowBlurPx, style.shadowColor.r, style.shadowColor.g,
-          style.shadowColor.b, style.shadowColor.a}) {
+         {style.SetSizePx(), static_cast<float>(style.weight), style.letterSpacingPx, style.color.r,
+          style.color.g, style.color.b, style.color.a, style.wrapWidthPx.value_or(-1.0f),
+          style.shadowOffsetXPx, style.shadowOffsetYPx, style.shadowBlurPx, style.shadowColor.r,
+          style.shadowColor.g, style.shadowColor.b, style.shadowColor.a}) {
         AppendFloat(key, value);
     }
     key += static_cast<char>(style.italic);

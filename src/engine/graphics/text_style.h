@@ -3,6 +3,7 @@
 // How a piece of text looks, in device pixels. Everything here is part of a rasterised label's identity:
 // two labels share pixels only when text and style are both equal.
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +39,13 @@ struct TextStyle {
     Color shadowColor = Color::Clear();
 
     bool HasShadow() const { return shadowColor.a > 0.0f; }
+    // The size the text is set at: sizePx to the nearest quarter pixel (at least 1). Every size is a font
+    // of its own to Pango, found through fontconfig at a cost of milliseconds, so a size animated frame by
+    // frame must come back to the same few; a quarter pixel is finer than the eye follows.
+    float SetSizePx() const {
+        const float size = sizePx > 1.0f ? sizePx : 1.0f;  // NaN too
+        return std::round(size * 4.0f) / 4.0f;
+    }
     bool operator==(const TextStyle&) const = default;
 };
 

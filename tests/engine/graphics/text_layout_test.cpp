@@ -1,5 +1,7 @@
 #include "engine/graphics/text_layout.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/graphics/text_layout_cache.h"
@@ -141,6 +143,22 @@ TEST(TextLayoutCache, SameKeySameTextureAndBoundedByEntries) {
     EXPECT_EQ(cache.Size(), 3u);
     EXPECT_TRUE(first.texture.Valid()) << "a held texture outlives its evicted entry";
     EXPECT_FALSE(cache.Rasterise("Herói", Body()).texture == first.texture) << "the oldest entry went";
+}
+
+// A size animated frame by frame comes back to a few: sizes within one quarter pixel are set alike and
+// share a cache entry; the next quarter is a size of its own.
+TEST(TextLayoutCache, SizesAreSetToTheNearestQuarterPixel) {
+    auto canvas = Testing::MakeCanvas(16, 16);
+    TextLayoutCache cache(*canvas);
+    const TextMetrics set = cache.Measure("COMBO x10", Body(52.0f));
+    for (const float near : {51.9f, 52.06f, 52.12f}) EXPECT_EQ(cache.Measure("COMBO x10", Body(near)), set);
+    EXPECT_EQ(cache.Size(), 1u);
+    cache.Measure("COMBO x10", Body(52.2f));
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_EQ(Body(52.2f).SetSizePx(), 52.25f);
+    EXPECT_LT(cache.Measure("COMBO x10", Body(51.9f)).width, cache.Measure("COMBO x10", Body(60.0f)).width);
+    EXPECT_EQ(Body(0.0f).SetSizePx(), 1.0f);
+    EXPECT_EQ(Body(std::nanf("")).SetSizePx(), 1.0f);
 }
 
 TEST(TextLayoutCache, BoundedByBytes) {
