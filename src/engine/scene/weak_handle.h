@@ -7,10 +7,15 @@
 
 namespace Velmo::Engine {
 
-// Works for anything with a Token(): GameObject and every Component.
+// Works for anything with a Token(): GameObject, every Component and every UI element.
 template <typename T>
 Weak<T> MakeWeak(T& target) {
     return Weak<T>(&target, target.Token());
+}
+// None for a null pointer.
+template <typename T>
+Weak<T> MakeWeak(T* target) {
+    return target != nullptr ? MakeWeak(*target) : Weak<T>();
 }
 
 }  // namespace Velmo::Engine

@@ -10,6 +10,7 @@
 #include "engine/core/numbers.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/weak_handle.h"
 #include "game/definitions/rift_torment_config.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
@@ -24,10 +25,10 @@ namespace {
 
 // A weak handle to an interface implemented by a component, which gives it its lifetime.
 template <typename T>
-Engine::Weak<T> WeakOf(T* target) {
+Engine::Weak<T> WeakHandle(T* target) {
     if (target == nullptr) return {};
     if constexpr (std::is_base_of_v<Engine::Component, T> || std::is_same_v<T, Engine::GameObject>) {
-        return Engine::Weak<T>(target, target->Token());
+        return Engine::MakeWeak(target);
     } else {
         auto* component = dynamic_cast<Engine::Component*>(target);
         return component != nullptr ? Engine::Weak<T>(target, component->Token()) : Engine::Weak<T>();
@@ -60,20 +61,20 @@ RiftCombatManager::~RiftCombatManager() = default;
 // ---- References
 
 void RiftCombatManager::SetPlayerCombatant(RiftPlayerCombatant* combatant) {
-    playerCombatant_ = WeakOf(combatant);
+    playerCombatant_ = WeakHandle(combatant);
 }
 void RiftCombatManager::SetEnemyCombatant(RiftEnemyCombatant* combatant) {
-    enemyCombatant_ = WeakOf(combatant);
+    enemyCombatant_ = WeakHandle(combatant);
 }
-void RiftCombatManager::SetCombatScreen(RiftCombatScreen* screen) { combatUI_ = WeakOf(screen); }
-void RiftCombatManager::SetScreenFlow(RiftScreenFlow* flow) { gameFlow_ = WeakOf(flow); }
-void RiftCombatManager::SetCityObject(Engine::GameObject* object) { cityObject_ = WeakOf(object); }
-void RiftCombatManager::SetArenaObject(Engine::GameObject* object) { arenaObject_ = WeakOf(object); }
-void RiftCombatManager::SetPlayerData(Player::PlayerData* player) { playerData_ = WeakOf(player); }
+void RiftCombatManager::SetCombatScreen(RiftCombatScreen* screen) { combatUI_ = WeakHandle(screen); }
+void RiftCombatManager::SetScreenFlow(RiftScreenFlow* flow) { gameFlow_ = WeakHandle(flow); }
+void RiftCombatManager::SetCityObject(Engine::GameObject* object) { cityObject_ = WeakHandle(object); }
+void RiftCombatManager::SetArenaObject(Engine::GameObject* object) { arenaObject_ = WeakHandle(object); }
+void RiftCombatManager::SetPlayerData(Player::PlayerData* player) { playerData_ = WeakHandle(player); }
 void RiftCombatManager::SetArenaBackground(Engine::SpriteRenderer* renderer) {
-    v26ArenaBackground_ = WeakOf(renderer);
+    v26ArenaBackground_ = WeakHandle(renderer);
 }
-void RiftCombatManager::SetMusicSource(Engine::AudioSource* source) { v26MusicSource_ = WeakOf(source); }
+void RiftCombatManager::SetMusicSource(Engine::AudioSource* source) { v26MusicSource_ = WeakHandle(source); }
 void RiftCombatManager::SetItemDatabase(const RPG::ItemDatabase* items) { itemDatabase_ = items; }
 
 void RiftCombatManager::SetEnemyDefinitions(const std::vector<const RPG::EnemyData*>& enemies) {
@@ -83,16 +84,16 @@ void RiftCombatManager::SetEnemyDefinitions(const std::vector<const RPG::EnemyDa
 
 void RiftCombatManager::ResolveReferences() {
     const Engine::Scene& scene = GetScene();
-    if (!gameFlow_) gameFlow_ = WeakOf(RiftScreenFlow::Instance());
-    if (!gameFlow_) gameFlow_ = WeakOf(scene.FindComponent<RiftScreenFlow>(true));
-    if (!playerData_) playerData_ = WeakOf(Player::PlayerData::Instance());
-    if (!playerData_) playerData_ = WeakOf(scene.FindComponent<Player::PlayerData>(true));
-    if (!playerCombatant_) playerCombatant_ = WeakOf(scene.FindComponent<RiftPlayerCombatant>(true));
-    if (!enemyCombatant_) enemyCombatant_ = WeakOf(scene.FindComponent<RiftEnemyCombatant>(true));
-    if (!combatUI_) combatUI_ = WeakOf(scene.FindComponent<RiftCombatScreen>(true));
+    if (!gameFlow_) gameFlow_ = WeakHandle(RiftScreenFlow::Instance());
+    if (!gameFlow_) gameFlow_ = WeakHandle(scene.FindComponent<RiftScreenFlow>(true));
+    if (!playerData_) playerData_ = WeakHandle(Player::PlayerData::Instance());
+    if (!playerData_) playerData_ = WeakHandle(scene.FindComponent<Player::PlayerData>(true));
+    if (!playerCombatant_) playerCombatant_ = WeakHandle(scene.FindComponent<RiftPlayerCombatant>(true));
+    if (!enemyCombatant_) enemyCombatant_ = WeakHandle(scene.FindComponent<RiftEnemyCombatant>(true));
+    if (!combatUI_) combatUI_ = WeakHandle(scene.FindComponent<RiftCombatScreen>(true));
     if (!cityObject_ && !gameFlow_) {
         if (auto* lobby = dynamic_cast<Engine::Component*>(scene.FindComponent<RiftLobby>(true))) {
-            cityObject_ = WeakOf(&lobby->Object());
+            cityObject_ = WeakHandle(&lobby->Object());
         }
     }
 }

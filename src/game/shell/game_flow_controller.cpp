@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/weak_handle.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
 #include "game/rift/rift_lobby.h"
@@ -16,11 +17,6 @@ namespace Velmo::Core {
 namespace {
 
 GameFlowController* instance = nullptr;
-
-Engine::Weak<Engine::GameObject> WeakOf(Engine::GameObject* object) {
-    return object != nullptr ? Engine::Weak<Engine::GameObject>(object, object->Token())
-                             : Engine::Weak<Engine::GameObject>();
-}
 
 // The object carrying the first component of the kind in the scene, inactive objects included.
 template <typename Kind>
@@ -37,10 +33,10 @@ void SafeSwitch(Engine::GameObject* root, bool active) {
 }  // namespace
 
 GameFlowController::GameFlowController(GameFlowSettings settings)
-    : startScreenRoot_(WeakOf(settings.startScreenRoot)),
-      characterSelectRoot_(WeakOf(settings.characterSelectRoot)),
-      lobbyRoot_(WeakOf(settings.lobbyRoot)),
-      riftRoot_(WeakOf(settings.riftRoot)),
+    : startScreenRoot_(Engine::MakeWeak(settings.startScreenRoot)),
+      characterSelectRoot_(Engine::MakeWeak(settings.characterSelectRoot)),
+      lobbyRoot_(Engine::MakeWeak(settings.lobbyRoot)),
+      riftRoot_(Engine::MakeWeak(settings.riftRoot)),
       alwaysOpenStartScreenOnBoot_(settings.alwaysOpenStartScreenOnBoot),
       attachCloudPanel_(std::move(settings.attachCloudPanel)) {
     if (settings.playerData != nullptr) playerData_ = {settings.playerData, settings.playerData->Token()};
@@ -81,8 +77,8 @@ void GameFlowController::ResolveReferences() {
         if (player == nullptr) player = GetScene().FindComponent<Player::PlayerData>(true);
         if (player != nullptr) playerData_ = {player, player->Token()};
     }
-    if (!lobbyRoot_) lobbyRoot_ = WeakOf(ObjectCarrying<Combat::RiftLobby>(GetScene()));
-    if (!riftRoot_) riftRoot_ = WeakOf(ObjectCarrying<Combat::RiftCombatManager>(GetScene()));
+    if (!lobbyRoot_) lobbyRoot_ = Engine::MakeWeak(ObjectCarrying<Combat::RiftLobby>(GetScene()));
+    if (!riftRoot_) riftRoot_ = Engine::MakeWeak(ObjectCarrying<Combat::RiftCombatManager>(GetScene()));
 }
 
 bool GameFlowController::SessionReady() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/weak_handle.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
 #include "game/screens/combat/rift_combat_ui.h"
@@ -16,11 +17,6 @@ using Engine::Label;
 using Player::PlayerData;
 
 namespace {
-
-template <typename T>
-Engine::Weak<T> WeakOf(T* target) {
-    return target != nullptr ? Engine::Weak<T>(target, target->Token()) : Engine::Weak<T>();
-}
 
 constexpr Color kCream{0.96f, 0.94f, 0.88f, 1.0f};
 constexpr std::size_t kFieldInput = 1000;
@@ -71,7 +67,7 @@ void RiftAutoConfigDialog::BuildV20AutoConfigOverlay() {
     Element* root = ui_.Root();
     if (root == nullptr) return;
     if (Element* existing = root->Q("v20-auto-config-overlay")) {
-        overlay_ = WeakOf(existing);
+        overlay_ = Engine::MakeWeak(existing);
         return;
     }
     auto& overlay = root->Emplace<Element>()
@@ -99,7 +95,7 @@ void RiftAutoConfigDialog::BuildV20AutoConfigOverlay() {
     summary.Name("v20-auto-summary").WhiteSpaceMode(Engine::WhiteSpace::Normal).MarginBottom(10);
 
     const auto toggle = [&panel](const char* name, const char* text) {
-        return WeakOf(&panel.Add(V20Toggle(text)).Name(name));
+        return Engine::MakeWeak(&panel.Add(V20Toggle(text)).Name(name));
     };
     // A field or a slider goes under its caption, which the toggles carry in themselves.
     const auto caption = [&panel](const char* text) {
@@ -110,7 +106,7 @@ void RiftAutoConfigDialog::BuildV20AutoConfigOverlay() {
         auto& made = panel.Emplace<Engine::IntegerField>().Name(name).Width(160);
         made.SetMaxLength(kFieldInput);
         V20StyleField(made);
-        return WeakOf(&made);
+        return Engine::MakeWeak(&made);
     };
     // A slider shows its value beside it: the percent is what the player is choosing.
     std::vector<Engine::Weak<Label>> readouts;
@@ -124,8 +120,8 @@ void RiftAutoConfigDialog::BuildV20AutoConfigOverlay() {
             .Width(44)
             .MarginLeft(10)
             .AlignText(Engine::TextAlign::Right);
-        readouts.push_back(WeakOf(&readout));
-        return WeakOf(&made);
+        readouts.push_back(Engine::MakeWeak(&readout));
+        return Engine::MakeWeak(&made);
     };
     stopAtPower_ = toggle("v20-stop-at-power", "Desativar ao chegar no Power/Fase alvo");
     stopAtPowerField_ = field("v20-stop-power-level", "Power alvo");
@@ -150,12 +146,12 @@ void RiftAutoConfigDialog::BuildV20AutoConfigOverlay() {
     auto& close = panel.Add(V20Button("SALVAR E FECHAR", 210));
     close.Name("v20-auto-config-close").AlignSelf(Engine::Align::Center).MarginTop(14);
 
-    overlay_ = WeakOf(&overlay);
-    summary_ = WeakOf(&summary);
+    overlay_ = Engine::MakeWeak(&overlay);
+    summary_ = Engine::MakeWeak(&summary);
     potionThresholdValue_ = readouts[0];
     lowHealthValue_ = readouts[1];
-    presetButton_ = WeakOf(&preset);
-    sfxSlider_ = WeakOf(&sfx);
+    presetButton_ = Engine::MakeWeak(&preset);
+    sfxSlider_ = Engine::MakeWeak(&sfx);
     BindV20AutoConfigControls(close);
 }
 

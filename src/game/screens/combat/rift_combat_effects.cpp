@@ -11,6 +11,7 @@
 #include "engine/scene/frame_time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/weak_handle.h"
 #include "game/rift/rift_combat_manager.h"
 #include "game/screens/combat/rift_combat_ui.h"
 
@@ -24,11 +25,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr std::array<const char*, 5> kGlyphs{"✦", "◆", "◇", "✧", "•"};
-
-template <typename T>
-Engine::Weak<T> WeakOf(T* target) {
-    return target != nullptr ? Engine::Weak<T>(target, target->Token()) : Engine::Weak<T>();
-}
 
 Element& Fill(Element& element) {
     return element.Absolute().Left(0).Right(0).Top(0).Bottom(0).Picking(Engine::PickingMode::Ignore);
@@ -55,13 +51,13 @@ void RiftCombatEffects::InitializeV19Juice() {
     Element* root = ui_.Root();
     if (!settings_.v19CombatJuiceEnabled || root == nullptr) return;
     if (Element* layer = root->Q("v19-juice-layer")) {
-        juiceLayer_ = WeakOf(layer);
-        flashOverlay_ = WeakOf(root->Q("v19-flash-overlay"));
-        ambientVignette_ = WeakOf(root->Q("v19-ambient-vignette"));
-        centerLayer_ = WeakOf(root->Q("v19-center-layer"));
-        impactRing_ = WeakOf(root->Q("v19-impact-ring"));
-        impactLabel_ = WeakOf(root->Q<Label>("v19-impact-label"));
-        burstLayer_ = WeakOf(root->Q("v19-burst-layer"));
+        juiceLayer_ = Engine::MakeWeak(layer);
+        flashOverlay_ = Engine::MakeWeak(root->Q("v19-flash-overlay"));
+        ambientVignette_ = Engine::MakeWeak(root->Q("v19-ambient-vignette"));
+        centerLayer_ = Engine::MakeWeak(root->Q("v19-center-layer"));
+        impactRing_ = Engine::MakeWeak(root->Q("v19-impact-ring"));
+        impactLabel_ = Engine::MakeWeak(root->Q<Label>("v19-impact-label"));
+        burstLayer_ = Engine::MakeWeak(root->Q("v19-burst-layer"));
         return;
     }
     auto& layer = Fill(root->Emplace<Element>().Name("v19-juice-layer"));
@@ -94,13 +90,13 @@ void RiftCombatEffects::InitializeV19Juice() {
                       .Shadow(Engine::TextShadow{0.0f, 2.0f, 8.0f, Color{0.0f, 0.0f, 0.0f, 0.9f}})
                       .Picking(Engine::PickingMode::Ignore)
                       .Opacity(0.0f);
-    juiceLayer_ = WeakOf(&layer);
-    ambientVignette_ = WeakOf(&vignette);
-    flashOverlay_ = WeakOf(&flash);
-    burstLayer_ = WeakOf(&bursts);
-    centerLayer_ = WeakOf(&centre);
-    impactRing_ = WeakOf(&ring);
-    impactLabel_ = WeakOf(&label);
+    juiceLayer_ = Engine::MakeWeak(&layer);
+    ambientVignette_ = Engine::MakeWeak(&vignette);
+    flashOverlay_ = Engine::MakeWeak(&flash);
+    burstLayer_ = Engine::MakeWeak(&bursts);
+    centerLayer_ = Engine::MakeWeak(&centre);
+    impactRing_ = Engine::MakeWeak(&ring);
+    impactLabel_ = Engine::MakeWeak(&label);
 }
 
 void RiftCombatEffects::UpdateV19AmbientJuice() {
@@ -299,7 +295,7 @@ Engine::Routine RiftCombatEffects::BurstRoutine(std::uint64_t id, Color colour, 
                           .Left(particle.startX)
                           .Top(particle.startY)
                           .Opacity(1.0f);
-        particle.element = WeakOf(&label);
+        particle.element = Engine::MakeWeak(&label);
         particles.push_back(particle);
     }
     const float d = std::max(0.18f, duration);

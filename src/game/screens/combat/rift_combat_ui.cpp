@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/world_projection.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/weak_handle.h"
 #include "game/rift/rift_combat_manager.h"
 #include "game/rift/rift_enemy_combatant.h"
 #include "game/rift/rift_player_combatant.h"
@@ -14,15 +15,6 @@
 namespace Velmo::UI {
 
 using Engine::Element;
-
-namespace {
-
-template <typename T>
-Engine::Weak<T> WeakOf(T* target) {
-    return target != nullptr ? Engine::Weak<T>(target, target->Token()) : Engine::Weak<T>();
-}
-
-}  // namespace
 
 RiftCombatUI::RiftCombatUI(Element* documentRoot) : RiftCombatUI(documentRoot, Settings()) {}
 
@@ -44,8 +36,10 @@ RiftCombatUI::RiftCombatUI(Element* documentRoot, Settings settings)
 
 RiftCombatUI::~RiftCombatUI() = default;
 
-void RiftCombatUI::SetDocumentRoot(Element* root) { documentRoot_ = WeakOf(root); }
-void RiftCombatUI::SetCombatManager(Combat::RiftCombatManager* manager) { combatManager_ = WeakOf(manager); }
+void RiftCombatUI::SetDocumentRoot(Element* root) { documentRoot_ = Engine::MakeWeak(root); }
+void RiftCombatUI::SetCombatManager(Combat::RiftCombatManager* manager) {
+    combatManager_ = Engine::MakeWeak(manager);
+}
 void RiftCombatUI::SetWorldCamera(Engine::Camera* camera) {
     worldCamera_ = camera != nullptr ? Engine::Weak<const Engine::Camera>(camera, camera->Token())
                                      : Engine::Weak<const Engine::Camera>();
@@ -54,7 +48,8 @@ void RiftCombatUI::SetWorldCamera(Engine::Camera* camera) {
 void RiftCombatUI::Awake() { ResolveReferences(); }
 
 void RiftCombatUI::ResolveReferences() {
-    if (!combatManager_) combatManager_ = WeakOf(GetScene().FindComponent<Combat::RiftCombatManager>(true));
+    if (!combatManager_)
+        combatManager_ = Engine::MakeWeak(GetScene().FindComponent<Combat::RiftCombatManager>(true));
     WorldCamera();
     effects_.Sprites().ResolveV19WorldReferences();
 }
@@ -76,7 +71,7 @@ void RiftCombatUI::OnEnable() {
     }
     // Every activation builds the tree afresh, so the references bound below always point into it.
     RiftCombatLayout::Build(*document);
-    root_ = WeakOf(document);
+    root_ = Engine::MakeWeak(document);
     const Combat::RiftCombatManager* manager = Manager();
     ShowRoot(manager != nullptr && manager->RunActive());
     pendingBind_ = CallAfter(0.001, &RiftCombatUI::Bind);

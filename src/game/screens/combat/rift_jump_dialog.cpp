@@ -1,6 +1,7 @@
 #include "game/screens/combat/rift_jump_dialog.h"
 
 #include "engine/core/numbers.h"
+#include "engine/scene/weak_handle.h"
 #include "game/rift/rift_combat_manager.h"
 #include "game/screens/combat/rift_combat_ui.h"
 
@@ -12,11 +13,6 @@ using Engine::Element;
 using Engine::Label;
 
 namespace {
-
-template <typename T>
-Engine::Weak<T> WeakOf(T* target) {
-    return target != nullptr ? Engine::Weak<T>(target, target->Token()) : Engine::Weak<T>();
-}
 
 constexpr const char* kTooltip =
     "Disponível no início de um inimigo, com dano garantido. Simula sem rolagens ou animações.";
@@ -50,7 +46,7 @@ void RiftJumpDialog::BuildJumpUIV21() {
         }
         jump->Tooltip(kTooltip);
         handles_.push_back(jump->OnClick([this] { OpenJumpConfirmationV21(); }));
-        jumpButton_ = WeakOf(jump);
+        jumpButton_ = Engine::MakeWeak(jump);
     }
 
     Element* overlay = root->Q("jump-to-hard-confirmation");
@@ -101,10 +97,10 @@ void RiftJumpDialog::BuildJumpUIV21() {
     if (confirm != nullptr) handles_.push_back(confirm->OnClick([this] { ConfirmJumpV21(); }));
     if (cancel != nullptr) handles_.push_back(cancel->OnClick([this] { CancelJumpV21(); }));
     overlay->Hide();
-    overlay_ = WeakOf(overlay);
-    message_ = WeakOf(message);
-    confirmButton_ = WeakOf(confirm);
-    cancelButton_ = WeakOf(cancel);
+    overlay_ = Engine::MakeWeak(overlay);
+    message_ = Engine::MakeWeak(message);
+    confirmButton_ = Engine::MakeWeak(confirm);
+    cancelButton_ = Engine::MakeWeak(cancel);
 }
 
 void RiftJumpDialog::UnbindJumpUIV21() {

@@ -7,6 +7,7 @@
 #include "engine/core/numbers.h"
 #include "engine/scene/awaitables.h"
 #include "engine/scene/frame_time.h"
+#include "engine/scene/weak_handle.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
 #include "game/screens/combat/rift_auto_config_dialog.h"
@@ -19,11 +20,6 @@ using Engine::Element;
 using Engine::Label;
 
 namespace {
-
-template <typename T>
-Engine::Weak<T> WeakOf(T* target) {
-    return target != nullptr ? Engine::Weak<T>(target, target->Token()) : Engine::Weak<T>();
-}
 
 constexpr Color kPanelGold{0.91f, 0.70f, 0.30f, 1.0f};
 
@@ -92,15 +88,15 @@ void RiftOverdrive::InitializeV20Juice() {
 void RiftOverdrive::CacheV20HudReferences() {
     Element* hud = hudLayer_.Get();
     if (hud == nullptr) return;
-    dptPanel_ = WeakOf(hud->Q("v20-dpt-panel"));
-    dptLabel_ = WeakOf(hud->Q<Label>("v20-dpt-value"));
+    dptPanel_ = Engine::MakeWeak(hud->Q("v20-dpt-panel"));
+    dptLabel_ = Engine::MakeWeak(hud->Q<Label>("v20-dpt-value"));
 }
 
 void RiftOverdrive::BuildV20Hud() {
     Element* root = ui_.Root();
     if (root == nullptr) return;
     if (Element* existing = root->Q("v20-overdrive-hud")) {
-        hudLayer_ = WeakOf(existing);
+        hudLayer_ = Engine::MakeWeak(existing);
         CacheV20HudReferences();
         return;
     }
@@ -138,24 +134,24 @@ void RiftOverdrive::BuildV20Hud() {
     auto& critical = add(panel, "CRITICAL x0", 10, Color{1.0f, 0.42f, 0.34f, 1.0f});
     auto& rank = add(panel, "PATENTE —", 8, kPanelGold);
     rank.MarginTop(5);
-    hudLayer_ = WeakOf(&hud);
-    dptPanel_ = WeakOf(&panel);
-    dptLabel_ = WeakOf(&dpt);
-    bestDptLabel_ = WeakOf(&best);
-    averageDptLabel_ = WeakOf(&average);
-    comboHudLabel_ = WeakOf(&combo);
-    criticalHudLabel_ = WeakOf(&critical);
-    rankHudLabel_ = WeakOf(&rank);
+    hudLayer_ = Engine::MakeWeak(&hud);
+    dptPanel_ = Engine::MakeWeak(&panel);
+    dptLabel_ = Engine::MakeWeak(&dpt);
+    bestDptLabel_ = Engine::MakeWeak(&best);
+    averageDptLabel_ = Engine::MakeWeak(&average);
+    comboHudLabel_ = Engine::MakeWeak(&combo);
+    criticalHudLabel_ = Engine::MakeWeak(&critical);
+    rankHudLabel_ = Engine::MakeWeak(&rank);
 }
 
 void RiftOverdrive::BuildV20CelebrationLayer() {
     Element* root = ui_.Root();
     if (root == nullptr) return;
     if (Element* existing = root->Q("v20-celebration-layer")) {
-        celebrationLayer_ = WeakOf(existing);
-        celebrationKicker_ = WeakOf(existing->Q<Label>("v20-celebration-kicker"));
-        celebrationTitle_ = WeakOf(existing->Q<Label>("v20-celebration-title"));
-        celebrationSubtitle_ = WeakOf(existing->Q<Label>("v20-celebration-subtitle"));
+        celebrationLayer_ = Engine::MakeWeak(existing);
+        celebrationKicker_ = Engine::MakeWeak(existing->Q<Label>("v20-celebration-kicker"));
+        celebrationTitle_ = Engine::MakeWeak(existing->Q<Label>("v20-celebration-title"));
+        celebrationSubtitle_ = Engine::MakeWeak(existing->Q<Label>("v20-celebration-subtitle"));
         return;
     }
     auto& layer = root->Emplace<Element>()
@@ -190,10 +186,10 @@ void RiftOverdrive::BuildV20CelebrationLayer() {
     auto& title = add("v20-celebration-title", "COMBO x20", 44, Color::White());
     title.WhiteSpaceMode(Engine::WhiteSpace::Normal);
     auto& subtitle = add("v20-celebration-subtitle", "A FENDA TREME", 12, kPanelGold);
-    celebrationLayer_ = WeakOf(&layer);
-    celebrationKicker_ = WeakOf(&kicker);
-    celebrationTitle_ = WeakOf(&title);
-    celebrationSubtitle_ = WeakOf(&subtitle);
+    celebrationLayer_ = Engine::MakeWeak(&layer);
+    celebrationKicker_ = Engine::MakeWeak(&kicker);
+    celebrationTitle_ = Engine::MakeWeak(&title);
+    celebrationSubtitle_ = Engine::MakeWeak(&subtitle);
 }
 
 void RiftOverdrive::RefreshV20Juice(const Combat::RiftCombatManager* manager) {

@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/weak_handle.h"
 #include "game/rift/rift_enemy_combatant.h"
 #include "game/rift/rift_player_combatant.h"
 #include "game/screens/combat/rift_combat_effects.h"
@@ -21,11 +22,6 @@ using Engine::Color;
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-
-template <typename T>
-Engine::Weak<T> WeakOf(T* target) {
-    return target != nullptr ? Engine::Weak<T>(target, target->Token()) : Engine::Weak<T>();
-}
 
 Engine::Transform& TransformOf(Engine::SpriteRenderer& renderer) {
     Engine::GameObject& object = renderer.Object();
@@ -42,18 +38,20 @@ Color Toward(Color from, Color to, float w) {
 
 void RiftSpriteReactions::SetCombatants(Combat::RiftPlayerCombatant* player,
                                         Combat::RiftEnemyCombatant* enemy) {
-    playerCombatant_ = WeakOf(player);
-    enemyCombatant_ = WeakOf(enemy);
+    playerCombatant_ = Engine::MakeWeak(player);
+    enemyCombatant_ = Engine::MakeWeak(enemy);
 }
 
 void RiftSpriteReactions::ResolveV19WorldReferences() {
     Engine::Scene& scene = ui_.GetScene();
-    if (!playerCombatant_) playerCombatant_ = WeakOf(scene.FindComponent<Combat::RiftPlayerCombatant>(true));
-    if (!enemyCombatant_) enemyCombatant_ = WeakOf(scene.FindComponent<Combat::RiftEnemyCombatant>(true));
+    if (!playerCombatant_)
+        playerCombatant_ = Engine::MakeWeak(scene.FindComponent<Combat::RiftPlayerCombatant>(true));
+    if (!enemyCombatant_)
+        enemyCombatant_ = Engine::MakeWeak(scene.FindComponent<Combat::RiftEnemyCombatant>(true));
     const auto* hero = playerCombatant_.Get();
     const auto* foe = enemyCombatant_.Get();
-    player_.renderer = WeakOf(hero != nullptr ? hero->SpriteRenderer() : nullptr);
-    enemy_.renderer = WeakOf(foe != nullptr ? foe->SpriteRenderer() : nullptr);
+    player_.renderer = Engine::MakeWeak(hero != nullptr ? hero->SpriteRenderer() : nullptr);
+    enemy_.renderer = Engine::MakeWeak(foe != nullptr ? foe->SpriteRenderer() : nullptr);
 }
 
 void RiftSpriteReactions::StartV19SpriteHit(bool targetPlayer, bool critical) {

@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/weak_handle.h"
 #include "game/player/player_data.h"
 #include "game/save/save_system.h"
 #include "game/screens/hero_select/blocking_panels.h"
@@ -21,11 +22,6 @@ namespace Velmo::UI {
 namespace {
 
 constexpr std::string_view kLogPrefix = "[CharacterSelect] ";
-
-template <typename T>
-Engine::Weak<T> WeakOf(T* target) {
-    return target ? Engine::Weak<T>(target, target->Token()) : Engine::Weak<T>();
-}
 
 }  // namespace
 
@@ -82,11 +78,13 @@ void CharacterSelectScreen::ResolveReferences() {
 void CharacterSelectScreen::FindFigures() {
     std::erase(settings_.selectableCharacters, nullptr);
     figures_.clear();
-    for (CharacterSelectable* figure : settings_.selectableCharacters) figures_.push_back(WeakOf(figure));
+    for (CharacterSelectable* figure : settings_.selectableCharacters)
+        figures_.push_back(Engine::MakeWeak(figure));
     std::erase_if(figures_, [](const Engine::Weak<CharacterSelectable>& figure) { return !figure; });
     if (!figures_.empty()) return;
     Object().VisitSubtree(true, [this](Engine::Component& component) {
-        if (auto* figure = dynamic_cast<CharacterSelectable*>(&component)) figures_.push_back(WeakOf(figure));
+        if (auto* figure = dynamic_cast<CharacterSelectable*>(&component))
+            figures_.push_back(Engine::MakeWeak(figure));
         return true;
     });
 }
@@ -228,7 +226,7 @@ void CharacterSelectScreen::Update() {
 void CharacterSelectScreen::ApplyHover(CharacterSelectable* figure) {
     if (hovered_.Get() == figure) return;
     if (CharacterSelectable* old = hovered_.Get()) old->SetHovered(false);
-    hovered_ = WeakOf(figure);
+    hovered_ = Engine::MakeWeak(figure);
     if (figure != nullptr) figure->SetHovered(true);
 
     CharacterSelectable* selected = selected_.Get();
@@ -245,7 +243,7 @@ void CharacterSelectScreen::ApplyHover(CharacterSelectable* figure) {
 
 void CharacterSelectScreen::Select(CharacterSelectable* figure) {
     if (figure == nullptr || figure->ClassData() == nullptr) return;
-    selected_ = WeakOf(figure);
+    selected_ = Engine::MakeWeak(figure);
     for (const auto& handle : figures_) {
         if (CharacterSelectable* other = handle.Get()) other->SetSelected(other == figure);
     }

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/panel.h"
 #include "game/definitions/battle_pass_definition.h"
 #include "game/definitions/mission_board_definition.h"
@@ -29,11 +30,6 @@ using Engine::Element;
 
 namespace {
 
-template <typename T>
-Engine::Weak<T> WeakTo(T* target) {
-    return target != nullptr ? Engine::Weak<T>(target, target->Token()) : Engine::Weak<T>();
-}
-
 constexpr const char* kNoDocumentError =
     "[CityRPGMenu] Documento de interface não encontrado. Adicione um documento ao objeto [LOBBY] e use o "
     "layout do Lobby.";
@@ -48,9 +44,9 @@ CityRPGMenu::CityRPGMenu() : CityRPGMenu(Settings{}) {}
 
 CityRPGMenu::CityRPGMenu(Settings settings)
     : settings_(std::move(settings)),
-      playerData_(WeakTo(settings_.playerData)),
-      riftCombatManager_(WeakTo(settings_.riftCombatManager)),
-      document_(WeakTo(settings_.document)),
+      playerData_(Engine::MakeWeak(settings_.playerData)),
+      riftCombatManager_(Engine::MakeWeak(settings_.riftCombatManager)),
+      document_(Engine::MakeWeak(settings_.document)),
       portal_(std::make_unique<RiftPortal>(*this)),
       battlePass_(std::make_unique<BattlePassPage>(*this)),
       heroes_(std::make_unique<HeroPages>(*this)),
@@ -58,13 +54,13 @@ CityRPGMenu::CityRPGMenu(Settings settings)
 
 CityRPGMenu::~CityRPGMenu() = default;
 
-void CityRPGMenu::SetDocument(Element* document) { document_ = WeakTo(document); }
+void CityRPGMenu::SetDocument(Element* document) { document_ = Engine::MakeWeak(document); }
 
 void CityRPGMenu::ResolveReferences() {
     if (!playerData_) {
         Player::PlayerData* found = Player::PlayerData::Instance();
         if (found == nullptr) found = GetScene().FindComponent<Player::PlayerData>(true);
-        playerData_ = WeakTo(found);
+        playerData_ = Engine::MakeWeak(found);
     }
     if (Player::PlayerData* player = playerData_.Get()) {
         if (settings_.battlePassDefinition)
@@ -73,7 +69,7 @@ void CityRPGMenu::ResolveReferences() {
             player->SetMissionBoardDefinition(settings_.missionBoardDefinition);
     }
     if (!riftCombatManager_)
-        riftCombatManager_ = WeakTo(GetScene().FindComponent<Combat::RiftCombatManager>(true));
+        riftCombatManager_ = Engine::MakeWeak(GetScene().FindComponent<Combat::RiftCombatManager>(true));
 }
 
 // The panel already lays the document out at the 1600 x 900 reference with match 0.5; what is left of
@@ -107,7 +103,7 @@ void CityRPGMenu::OnEnable() {
 void CityRPGMenu::Rebind(Element& newRoot) {
     UnbindFixedButtons();
     geometryHandle_.Remove();
-    root_ = WeakTo(&newRoot);
+    root_ = Engine::MakeWeak(&newRoot);
     slots_->ClearV17VisualReferences();
     built_ = false;
     elements_.Clear();

@@ -10,6 +10,7 @@
 #include "engine/core/numbers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/frame_time.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/text_element.h"
 #include "game/definitions/slot_machine_definition.h"
 #include "game/screens/lobby/lobby_kit.h"
@@ -91,10 +92,10 @@ void SlotJuice::BuildSlotJuiceV19() {
                             .BackgroundColor(CGoldSoft.WithAlpha(0.56f))
                             .Opacity(0.0f);
     Element& added = stage->Add(std::move(layer));
-    layer_ = WeakOf(added);
-    flash_ = WeakOf(flash);
-    burstLayer_ = WeakOf(bursts);
-    scanline_ = WeakOf(scanline);
+    layer_ = Engine::MakeWeak(added);
+    flash_ = Engine::MakeWeak(flash);
+    burstLayer_ = Engine::MakeWeak(bursts);
+    scanline_ = Engine::MakeWeak(scanline);
 }
 
 void SlotJuice::PrepareSlotSpinJuiceV19(std::int32_t spinCount) {
@@ -254,7 +255,7 @@ Engine::Routine SlotJuice::PlaySlotBurstParticlesV19(Color accent, std::int32_t 
                           .Left(particle.startX)
                           .Top(particle.startY)
                           .Opacity(1.0f);
-        particle.element = WeakOf(label);
+        particle.element = Engine::MakeWeak(label);
         particles.push_back(particle);
     }
 

@@ -28,9 +28,4 @@ struct SlotStage {
     }
 };
 
-template <typename T>
-Engine::Weak<T> WeakOf(T& target) {
-    return Engine::Weak<T>(&target, target.Token());
-}
-
 }  // namespace Velmo::UI

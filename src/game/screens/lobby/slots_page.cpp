@@ -8,6 +8,7 @@
 
 #include "engine/core/number_format.h"
 #include "engine/scene/component.h"
+#include "engine/scene/weak_handle.h"
 #include "game/definitions/slot_machine_definition.h"
 #include "game/player/player_data.h"
 #include "game/screens/lobby/lobby_kit.h"
@@ -92,7 +93,7 @@ void SlotsPage::BuildSlotsPageV17() {
     Element& stage = content.Add(CreatePanel()).Name("slot-machine-stage").Padding(20.0f, 24.0f);
     stage.BackgroundColor(kStageBackground);
     SetBorder(stage, CPurpleSoft.WithAlpha(0.62f), 2.0f);
-    stage_.stage = WeakOf(stage);
+    stage_.stage = Engine::MakeWeak(stage);
     Centred(stage.Add(CreateLabel("✦  ECO DOS SLOTS  ✦", 24, CIvory, true))).LetterSpacing(1.5f);
     Centred(stage.Add(CreateLabel("TRÊS SELOS • UMA RECOMPENSA", 10, CPurpleSoft, true))).MarginTop(3.0f);
 
@@ -116,8 +117,8 @@ void SlotsPage::BuildSlotsPageV17() {
         SetRound(frame, 16.0f);
         SetBorder(frame, CGold.WithAlpha(0.28f), 2.0f);
         Engine::Label& symbol = Centred(frame.Add(CreateLabel("✦", 58, CIvory, true)));
-        stage_.reelFrames[i] = WeakOf(frame);
-        stage_.reelLabels[i] = WeakOf(symbol);
+        stage_.reelFrames[i] = Engine::MakeWeak(frame);
+        stage_.reelLabels[i] = Engine::MakeWeak(symbol);
     }
 
     const auto history = player->SlotHistory();
@@ -127,7 +128,7 @@ void SlotsPage::BuildSlotsPageV17() {
                               .Name("slot-result-line")
                               .WhiteSpaceMode(Engine::WhiteSpace::Normal)
                               .MarginTop(3.0f);
-    stage_.resultLabel = WeakOf(line);
+    stage_.resultLabel = Engine::MakeWeak(line);
 
     Element& track = stage.Add(std::make_unique<Element>())
                          .Name("slot-pity-track")
@@ -155,7 +156,7 @@ void SlotsPage::BuildSlotsPageV17() {
         spinRow.Add(CreateCompactButton("PULAR ANIMAÇÃO", CPanelSoft, [this] { slotSkipRequested_ = true; }));
     skip.Name("slot-skip").MarginLeft(8.0f).Hide();
     StyleButton(skip, CPanelSoft, CMuted, 9, 150.0f, 44.0f);
-    slotSkipButton_ = WeakOf(skip);
+    slotSkipButton_ = Engine::MakeWeak(skip);
 
     juice_.BuildSlotJuiceV19();
 
@@ -224,9 +225,9 @@ Element& SlotsPage::BuildSlotBulkActionsV22(Element& stage, std::int32_t ticketP
             .MarginRight(5.0f)
             .MarginBottom(5.0f)
             .SetEnabled(q >= 1 && spinnable);
-        slotBulkButtonsV22_.push_back(WeakOf(button));
-        if (option == "x1") slotSpinOneButton_ = WeakOf(button);
-        if (option == "x10") slotSpinTenButton_ = WeakOf(button);
+        slotBulkButtonsV22_.push_back(Engine::MakeWeak(button));
+        if (option == "x1") slotSpinOneButton_ = Engine::MakeWeak(button);
+        if (option == "x10") slotSpinTenButton_ = Engine::MakeWeak(button);
     }
     return spins;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/numbers.h"
+#include "engine/scene/weak_handle.h"
 #include "game/screens/screen_document.h"
 
 namespace Velmo::RiftPresentation {
@@ -19,11 +20,6 @@ constexpr float kBorderAlpha = 0.58f;
 // toolbar stands on the other side, so it covers neither the hero's numbers nor a button.
 constexpr float kBottom = Screens::kToolbarBottom - 6.0f;
 
-template <typename T>
-Engine::Weak<T> WeakOf(T& target) {
-    return Engine::Weak<T>(&target, target.Token());
-}
-
 }  // namespace
 
 RiftPresentationBanner::~RiftPresentationBanner() { Remove(); }
@@ -33,7 +29,7 @@ void RiftPresentationBanner::Ensure(Engine::Element* root) {
     Engine::Element* banner = banner_.Get();
     if (banner != nullptr && banner->Parent() == root) return;
     Remove();
-    root_ = WeakOf(*root);
+    root_ = Engine::MakeWeak(*root);
     auto& built = root->Add(std::make_unique<Engine::Element>())
                       .Name(kName)
                       .Picking(PickingMode::Ignore)
@@ -63,9 +59,9 @@ void RiftPresentationBanner::Ensure(Engine::Element* root) {
                          .MarginTop(4)
                          .TextColor(kSubtitleColor)
                          .WhiteSpaceMode(Engine::WhiteSpace::Normal);
-    banner_ = WeakOf(built);
-    title_ = WeakOf(title);
-    subtitle_ = WeakOf(subtitle);
+    banner_ = Engine::MakeWeak(built);
+    title_ = Engine::MakeWeak(title);
+    subtitle_ = Engine::MakeWeak(subtitle);
 }
 
 void RiftPresentationBanner::Show(const std::string& title, const std::string& subtitle, Color color) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/document_builder.h"
 
 namespace Velmo::RiftAAA {
@@ -19,11 +20,6 @@ constexpr Engine::Color kNameColor{1.0f, 0.96f, 0.86f, 1.0f};
 constexpr Engine::Color kEventColor{0.94f, 0.79f, 0.53f, 1.0f};
 constexpr Engine::Color kQuoteColor{0.91f, 0.9f, 0.96f, 1.0f};
 constexpr std::array<float, 3> kCutFactors = {1.0f, 0.72f, 1.32f};
-
-template <typename T>
-Engine::Weak<T> WeakOf(T* target) {
-    return target != nullptr ? Engine::Weak<T>(target, target->Token()) : Engine::Weak<T>();
-}
 
 void Fill(Element& element) { element.Absolute().Left(0).Right(0).Top(0).Bottom(0); }
 
@@ -95,7 +91,7 @@ void RiftShowcaseOverlay::Build(Element& host, const Engine::LayoutDocument* lay
     overlay.BackgroundColor(Engine::Color::Clear());
     if (sheet) overlay.AddStyleSheet(std::move(sheet));
     overlay.ForEach([](Element& element) { element.SetPicking(PickingMode::Ignore); });
-    overlay_ = WeakOf(&overlay);
+    overlay_ = Engine::MakeWeak(&overlay);
     LookUp(overlay);
 
     if (auto* name = name_.Get()) name->SetText(look.heroName);
@@ -110,18 +106,18 @@ void RiftShowcaseOverlay::Build(Element& host, const Engine::LayoutDocument* lay
 }
 
 void RiftShowcaseOverlay::LookUp(Element& overlay) {
-    name_ = WeakOf(overlay.Q<Engine::TextElement>("rift-name"));
-    quote_ = WeakOf(overlay.Q<Engine::TextElement>("rift-quote"));
-    event_ = WeakOf(overlay.Q<Engine::TextElement>("rift-event"));
-    titlePlate_ = WeakOf(overlay.Q("rift-title-plate"));
-    flash_ = WeakOf(overlay.Q("rift-flash"));
-    cuts_ = {WeakOf(overlay.Q("rift-cut-a")), WeakOf(overlay.Q("rift-cut-b")),
-             WeakOf(overlay.Q("rift-cut-c"))};
-    orbA_ = WeakOf(overlay.Q("rift-orb-a"));
-    orbB_ = WeakOf(overlay.Q("rift-orb-b"));
-    scanline_ = WeakOf(overlay.Q("rift-scanline"));
+    name_ = Engine::MakeWeak(overlay.Q<Engine::TextElement>("rift-name"));
+    quote_ = Engine::MakeWeak(overlay.Q<Engine::TextElement>("rift-quote"));
+    event_ = Engine::MakeWeak(overlay.Q<Engine::TextElement>("rift-event"));
+    titlePlate_ = Engine::MakeWeak(overlay.Q("rift-title-plate"));
+    flash_ = Engine::MakeWeak(overlay.Q("rift-flash"));
+    cuts_ = {Engine::MakeWeak(overlay.Q("rift-cut-a")), Engine::MakeWeak(overlay.Q("rift-cut-b")),
+             Engine::MakeWeak(overlay.Q("rift-cut-c"))};
+    orbA_ = Engine::MakeWeak(overlay.Q("rift-orb-a"));
+    orbB_ = Engine::MakeWeak(overlay.Q("rift-orb-b"));
+    scanline_ = Engine::MakeWeak(overlay.Q("rift-scanline"));
     for (std::size_t i = 0; i < waves_.size(); ++i)
-        waves_[i] = WeakOf(overlay.QClass<Element>("rzv-wave-" + std::to_string(i + 1)));
+        waves_[i] = Engine::MakeWeak(overlay.QClass<Element>("rzv-wave-" + std::to_string(i + 1)));
 }
 
 bool RiftShowcaseOverlay::HangsIn(const Element* host) const {

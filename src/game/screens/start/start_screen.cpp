@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/document_builder.h"
 #include "engine/ui/layout_document.h"
 #include "game/cloud/velmo_cloud_client.h"
@@ -21,15 +22,10 @@ using Engine::Key;
 
 constexpr std::string_view kLogPrefix = "[Velmo 0.1.2] ";
 
-template <typename T>
-Engine::Weak<T> WeakOf(T* element) {
-    return element ? Engine::Weak<T>(element, element->Token()) : Engine::Weak<T>();
-}
-
 }  // namespace
 
 StartScreen::StartScreen(Engine::Element* document, Services services)
-    : document_(WeakOf(document)), services_(services) {}
+    : document_(Engine::MakeWeak(document)), services_(services) {}
 
 void StartScreen::OnEnable() {
     Engine::Element* document = document_.Get();
@@ -71,11 +67,11 @@ void StartScreen::BindWhenReady() {
             "O documento da tela inicial está desatualizado: falta auth-username ou auth-password.");
         return;
     }
-    usernameField_ = WeakOf(username);
-    passwordField_ = WeakOf(password);
-    status_ = WeakOf(status);
-    loginButton_ = WeakOf(login);
-    registerButton_ = WeakOf(registering);
+    usernameField_ = Engine::MakeWeak(username);
+    passwordField_ = Engine::MakeWeak(password);
+    status_ = Engine::MakeWeak(status);
+    loginButton_ = Engine::MakeWeak(login);
+    registerButton_ = Engine::MakeWeak(registering);
 
     username->SetTextWithoutNotify(VelmoCloudClient::Instance()->RememberedUsername());
     password->SetTextWithoutNotify("");
