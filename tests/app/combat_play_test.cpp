@@ -1,6 +1,6 @@
-// The combat screen's dialogs played through the real game: the jump cancelled and then confirmed, and
-// a stop rule switched on in the settings dialog that stops the automatic battle and is still on in the
-// next session.
+// The combat screen's dialogs played through the real game: the jump cancelled and then confirmed, a stop
+// rule switched on in the settings dialog that stops the automatic battle and is still on in the next
+// session, and the rule that pauses it before a boss, whose barrier layers the rolls then break.
 
 #include <string>
 
@@ -57,6 +57,32 @@ TEST(CombatPlayScripts, AStopRuleSetInTheDialogStopsTheBattleAndIsThereNextSessi
     ASSERT_TRUE(Element(*next[0], "v20-stop-new-record"));
     EXPECT_TRUE(HasClass(*Element(*next[0], "v20-stop-new-record"), "toggle--checked"));
     EXPECT_EQ(TextOf(*next[0], "v20-vfx-preset-button"), "VFX: INSANO");
+}
+
+TEST(CombatPlayScripts, TheBattlePausesBeforeABossWhoseBarriersTheRollsBreak) {
+    Testing::TempFolder folder;
+    PrepareAccount(folder, "combat_boss.json");
+    const GameRun run = PlayGame("combat/boss.play", folder);
+    ExpectClean(run, "combat/boss.play");
+    const auto dumps = AnswersWith(run, "elements");
+    const auto saves = AnswersWith(run, "save");
+    ASSERT_EQ(dumps.size(), 2u);
+    ASSERT_EQ(saves.size(), 2u);
+    const json::object& boss = *dumps[0];
+    EXPECT_EQ(TextOf(boss, "enemy-name"), "GUARDIÃO DO LIMIAR");
+    const std::string log = TextOf(boss, "combat-log");
+    EXPECT_NE(log.find("Barreira x15"), std::string::npos) << log;
+    EXPECT_NE(log.find("AUTO BATTLE pausada: Boss encontrado"), std::string::npos) << log;
+
+    const json::object& before = saves[0]->at("save").as_object();
+    const json::object& after = saves[1]->at("save").as_object();
+    const auto count = [](const json::object& save, const char* key) {
+        return save.at(key).to_number<int>();
+    };
+    EXPECT_GT(count(after, "barrierLayersBroken"), count(before, "barrierLayersBroken"));
+    EXPECT_GT(count(after, "bossesDefeated"), count(before, "bossesDefeated"));
+    EXPECT_EQ(count(after, "deaths"), 0);
+    EXPECT_NE(TextOf(*dumps[1], "enemy-name"), "GUARDIÃO DO LIMIAR");
 }
 
 }  // namespace
