@@ -19,11 +19,6 @@ namespace {
 constexpr Color kTrackColor{1.0f, 1.0f, 1.0f, 0.08f};
 constexpr Color kNextRowColor{0.15f, 0.13f, 0.20f, 0.97f};
 
-Engine::Label& Wrapping(Engine::Label& label) {
-    label.WhiteSpaceMode(Engine::WhiteSpace::Normal);
-    return label;
-}
-
 }  // namespace
 
 std::vector<const RPG::BattlePassTier*> BattlePassPage::TrackOf(const RPG::BattlePassDefinition& pass) {

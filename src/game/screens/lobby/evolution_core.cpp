@@ -17,11 +17,6 @@ namespace {
 constexpr Color kSacrifice{0.38f, 0.15f, 0.18f, 1.0f};
 constexpr Color kTranscendence{0.24f, 0.11f, 0.40f, 1.0f};
 
-Engine::Label& Wrapping(Engine::Label& label) {
-    label.WhiteSpaceMode(Engine::WhiteSpace::Normal);
-    return label;
-}
-
 Engine::Button& AddForgeButton(Element& row, std::string text, Color background, Color textColor,
                                std::function<void()> action, bool enabled) {
     Engine::Button& button = row.Add(

@@ -43,11 +43,6 @@ std::string CollectionCount(std::size_t owned, std::size_t roster) {
            Num(static_cast<std::int64_t>(std::max(roster, owned)));
 }
 
-Engine::Label& Wrapping(Engine::Label& label) {
-    label.WhiteSpaceMode(Engine::WhiteSpace::Normal);
-    return label;
-}
-
 Engine::Button& AddButton(Element& parent, std::string text, Color background, Color textColor, int fontSize,
                           float width, float height, std::function<void()> action) {
     auto& button = parent.Add(CreateCompactButton(std::move(text), background, std::move(action)));

@@ -54,6 +54,11 @@ std::unique_ptr<Label> CreateLabel(std::string text, int size, Color color, bool
     return label;
 }
 
+Engine::Label& Wrapping(Engine::Label& label) {
+    label.WhiteSpaceMode(Engine::WhiteSpace::Normal);
+    return label;
+}
+
 void SetRound(Element& element, float radius) { element.BorderRadius(radius); }
 
 void SetBorder(Element& element, Color color, float width) { element.BorderWidth(width).BorderColor(color); }

@@ -61,6 +61,8 @@ inline std::string Num(std::int64_t value) { return std::to_string(value); }
 float LabelFontSize(int size);
 
 std::unique_ptr<Engine::Label> CreateLabel(std::string text, int size, Color color, bool bold);
+// Lets the label break its lines at its box's width; answers the label.
+Engine::Label& Wrapping(Engine::Label& label);
 void SetRound(Engine::Element& element, float radius);
 void SetBorder(Engine::Element& element, Color color, float width);
 std::unique_ptr<Engine::Element> CreatePanel();

@@ -24,11 +24,6 @@ constexpr Color kHeroTrack{1.0f, 1.0f, 1.0f, 0.08f};
 constexpr Color kCardTrack{1.0f, 1.0f, 1.0f, 0.07f};
 constexpr Color kIconBox{0.025f, 0.03f, 0.06f, 0.95f};
 
-Engine::Label& Wrapping(Engine::Label& label) {
-    label.WhiteSpaceMode(Engine::WhiteSpace::Normal);
-    return label;
-}
-
 // A track of the given height with a fill of `share` (0..1) of its width.
 void AddBar(Element& parent, float height, float radius, Color track, Color fill, float share, float top) {
     Element& bar = parent.Add(std::make_unique<Element>()).Height(height).MarginTop(top);

@@ -23,8 +23,8 @@ namespace {
 constexpr std::int32_t kD20KeptAfterSacrifice = 5;
 constexpr float kSkillCardWidth = 278.0f;
 
-// Wrapping keeps the wide gaps the texts put around their bullets.
-Engine::Label& Wrapping(Engine::Label& label) {
+// Wraps and keeps the wide gaps the texts put around their bullets.
+Engine::Label& WrappingWithGaps(Engine::Label& label) {
     label.WhiteSpaceMode(Engine::WhiteSpace::PreWrap);
     return label;
 }
@@ -32,11 +32,12 @@ Engine::Label& Wrapping(Engine::Label& label) {
 void BuildPointsCard(Element& content, LobbyView& lobby, const Player::PlayerData& player) {
     Element& card = content.Add(CreateWideInfoCard()).Class("transcendence-points").MarginBottom(16.0f);
     card.Add(CreateLabel("SEU PODER TRANSCENDENTAL", 11, CMuted, true));
-    Wrapping(card.Add(
+    WrappingWithGaps(card.Add(
         CreateLabel(Num(player.TranscendencePoints()) + " PONTOS DISPONÍVEIS", 26, CGoldSoft, true)));
-    Wrapping(card.Add(CreateLabel("Total conquistado: " + Num(player.TotalTranscendencePointsEarned()) +
-                                      "   •   D20 atuais: " + Num(player.D20Count()),
-                                  12, CText, false)));
+    WrappingWithGaps(
+        card.Add(CreateLabel("Total conquistado: " + Num(player.TotalTranscendencePointsEarned()) +
+                                 "   •   D20 atuais: " + Num(player.D20Count()),
+                             12, CText, false)));
     Engine::Button& sacrifice = card.Add(CreateCompactButton(
         "SACRIFICAR 5D20  →  +1 PONTO", CPanelSoft, [&lobby] { SacrificeD20ForTranscendence(lobby); }));
     sacrifice.Name("transcendence-sacrifice-button")
@@ -59,10 +60,10 @@ void AddSkillCard(Element& row, LobbyView& lobby, const Player::PlayerData& play
                         .MarginBottom(10.0f)
                         .BorderTopWidth(2.0f)
                         .BorderTopColor(learned ? CGoldSoft : CMuted);
-    Wrapping(card.Add(
+    WrappingWithGaps(card.Add(
         CreateLabel(Engine::ToUpperInvariant(skill.Name()), 14, learned ? CGoldSoft : CIvory, true)));
-    Wrapping(card.Add(CreateLabel(skill.Description(), 11, CText, false))).MarginTop(5.0f);
-    Wrapping(card.Add(CreateLabel(TranscendenceLevelText(skill, level), 11, CGoldSoft, true)))
+    WrappingWithGaps(card.Add(CreateLabel(skill.Description(), 11, CText, false))).MarginTop(5.0f);
+    WrappingWithGaps(card.Add(CreateLabel(TranscendenceLevelText(skill, level), 11, CGoldSoft, true)))
         .MarginTop(9.0f);
     // The card keeps its button at the bottom when a neighbour's description runs longer.
     card.Add(std::make_unique<Element>()).FlexGrow(1.0f);
