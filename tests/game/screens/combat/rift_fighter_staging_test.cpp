@@ -37,6 +37,35 @@ protected:
     Engine::Camera* camera = nullptr;
 };
 
+TEST(FighterStagingCorner, ThePictureStepsBesideThePanelInItsCornerOrUnderItWhicheverIsTaller) {
+    const Engine::Rect panel{1200, 480, 390, 285};
+    const Engine::Rect centred = RiftFighterStaging::PictureBox(110, panel);
+    struct Case {
+        const char* what;
+        RiftFighterStaging::Corner corner;
+        Engine::Rect expected;
+    };
+    const float full = centred.height;
+    const float w = centred.width;
+    const Case cases[] = {
+        {"clear of the picture", {{1200, 0, 390, 90}, 900}, centred},
+        {"beside, at full size", {{1340, 110, 250, 120}, 900}, {1330 - w, 470 - full, w, full}},
+        {"beside, narrowed by the dice", {{1340, 110, 250, 120}, 1150}, {1150, 470 - 180 * 1.5f, 180, 270}},
+        {"under, when beside is too narrow",
+         {{1340, 110, 250, 120}, 1300},
+         RiftFighterStaging::PictureBox(230, panel)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Engine::Rect box = RiftFighterStaging::PictureBox(110, panel, c.corner);
+        EXPECT_NEAR(box.x, c.expected.x, 0.01f);
+        EXPECT_NEAR(box.y, c.expected.y, 0.01f);
+        EXPECT_NEAR(box.width, c.expected.width, 0.01f);
+        EXPECT_NEAR(box.height, c.expected.height, 0.01f);
+        EXPECT_FALSE(Overlap(box, c.corner.panel));
+    }
+}
+
 TEST_F(FighterStagingTest, TheFightersStandInTheArenaClearOfTheHudAtEverySize) {
     const char* shots = std::getenv("ORVANDEL_SHOT_DIR");
     // Pictures are drawn only for the screenshots, which ORVANDEL_SHOT_DIR asks for.
@@ -88,6 +117,13 @@ TEST_F(FighterStagingTest, TheFightersStandInTheArenaClearOfTheHudAtEverySize) {
             EXPECT_FALSE(Overlap(heroBox, Named(hud).WorldBound())) << hud;
             EXPECT_FALSE(Overlap(foeBox, Named(hud).WorldBound())) << hud;
         }
+        // The damage-per-turn panel hangs over the enemy's side: the enemy stands beside it, still a
+        // figure of a size, and its numbers rise beside the panel, not through its figures.
+        const Engine::Rect overdrive = Named("v20-overdrive-hud").WorldBound();
+        EXPECT_FALSE(Overlap(foeBox, overdrive));
+        EXPECT_GT(foeBox.height, 0.7f * heroBox.height);
+        const Engine::Vector2 hit = ui->Announcements().GetPopupPosition(false);
+        EXPECT_FALSE(Overlap({hit.x - 70.0f, hit.y - 38.0f - 72.0f, 140.0f, 72.0f + 38.0f}, overdrive));
         // The run's damage point is the top of the picture, which reaches up to the HUD: the popups start
         // over the fighter, low enough that their rise stays clear of the HUD's row.
         const Engine::Vector2 popup = ui->Announcements().GetPopupPosition(true);
