@@ -1,6 +1,7 @@
 #include "game/screens/combat/rift_combat_announcements.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/text.h"
 #include "engine/graphics/world_projection.h"
@@ -56,9 +57,17 @@ void RiftCombatAnnouncements::ShowDamagePopup(bool targetPlayer, std::int32_t am
                          : isCritical ? Color{1.0f, 0.77f, 0.24f, 1.0f}
                                       : Color{1.0f, 0.90f, 0.86f, 1.0f};
     const char* kind = isHeal ? "damage-heal" : isCritical ? "damage-critical" : "damage-normal";
-    const Engine::Vector2 at = GetPopupPosition(targetPlayer);
+    const std::string text = DamageText(amount, isHeal, specialText);
+    const float size = isCritical ? 24.0f : 20.0f;
+    // A barrier's text runs well past the popup's box: the whole of it keeps clear of the panel.
+    const float textWidth =
+        Engine::MeasurerFor(*layer)
+            .Measure(text, Engine::FontSpec{"Vollkorn", size, 700}, std::numeric_limits<float>::quiet_NaN())
+            .width;
+    const Engine::Vector2 at = ClearOfOverdrivePanel(*ui_.Root(), GetPopupPosition(targetPlayer),
+                                                     std::max(kPopupHalfWidth, 0.5f * textWidth));
     const float startTop = at.y - kPopupLift;
-    auto& popup = layer->Add(std::make_unique<Label>(DamageText(amount, isHeal, specialText)))
+    auto& popup = layer->Add(std::make_unique<Label>(text))
                       .Picking(Engine::PickingMode::Ignore)
                       .Class("damage-popup")
                       .Class(kind)
@@ -66,7 +75,7 @@ void RiftCombatAnnouncements::ShowDamagePopup(bool targetPlayer, std::int32_t am
                       .Width(2.0f * kPopupHalfWidth)
                       .AlignText(Engine::TextAlign::Center)
                       .Bold()
-                      .FontSize(isCritical ? 24.0f : 20.0f)
+                      .FontSize(size)
                       .TextColor(colour)
                       .Left(at.x - kPopupHalfWidth)
                       .Top(startTop)
@@ -104,10 +113,11 @@ Engine::Vector2 RiftCombatAnnouncements::GetPopupPosition(bool targetPlayer) {
         const float floor = area->WorldBound().y - root->WorldBound().y + kPopupLift + kPopupRise;
         at.y = std::max(screen.y, floor);
     }
-    return ClearOfOverdrivePanel(*root, at);
+    return ClearOfOverdrivePanel(*root, at, kPopupHalfWidth);
 }
 
-Engine::Vector2 RiftCombatAnnouncements::ClearOfOverdrivePanel(Element& root, Engine::Vector2 at) {
+Engine::Vector2 RiftCombatAnnouncements::ClearOfOverdrivePanel(Element& root, Engine::Vector2 at,
+                                                               float halfWidth) {
     // The damage-per-turn panel hangs in the enemy's corner: a number rising beside it stays readable,
     // one rising through it would be lost among the panel's own figures.
     const Element* hud = root.Q("v20-overdrive-hud");
@@ -119,8 +129,8 @@ Engine::Vector2 RiftCombatAnnouncements::ClearOfOverdrivePanel(Element& root, En
     const float top = at.y - kPopupLift - kPopupRise;
     const float bottom = at.y - kPopupLift + kPopupTextHeight;
     const bool level = top < panel.Bottom() && panel.y < bottom;
-    const bool across = at.x + kPopupHalfWidth > panel.x && panel.Right() > at.x - kPopupHalfWidth;
-    if (level && across) at.x = panel.x - kPopupHalfWidth;
+    const bool across = at.x + halfWidth > panel.x && panel.Right() > at.x - halfWidth;
+    if (level && across) at.x = panel.x - halfWidth;
     return at;
 }
 

@@ -275,6 +275,9 @@ void RiftCombatLayout::BuildCombatPanels(Element& parent) {
         .MaxWidth(Length::Percent(100));
     shell.Add(std::make_unique<Element>())
         .Name("dice-individual-grid")
+        // Its tiles keep their rows when the caption above takes a second line: the shell's padding
+        // gives them the room.
+        .FlexShrink(0)
         .Row()
         .Wrap(Engine::FlexWrap::Wrap)
         .JustifyContent(Justify::Center)

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,22 @@ TEST_F(FighterStagingTest, TheFightersStandInTheArenaClearOfTheHudAtEverySize) {
         EXPECT_GT(popup.y, heroBox.y);
         EXPECT_LT(popup.y, heroBox.y + 0.5f * heroBox.height);
         EXPECT_GE(popup.y - 38.0f - 72.0f, Named("rift-top-row").WorldBound().Bottom());
+        // A barrier's long text, as wide as it is written, rises beside the panel too.
+        Engine::Element& popups = Named("damage-layer");
+        const std::size_t before = popups.ChildCount();
+        ui->Announcements().ShowBarrierBreak(2, 13, false);
+        Frames(1.0 / 60.0);
+        ASSERT_EQ(popups.ChildCount(), before + 1);
+        const auto& barrier = static_cast<const Engine::Label&>(popups.ChildAt(before));
+        const float textWidth = Engine::MeasurerFor(barrier)
+                                    .Measure(barrier.Text(), Engine::FontSpec{"Vollkorn", 24.0f, 700},
+                                             std::numeric_limits<float>::quiet_NaN())
+                                    .width;
+        const Engine::Rect box = barrier.WorldBound();
+        const float centre = box.x + 0.5f * box.width;
+        EXPECT_GT(textWidth, 140.0f);
+        EXPECT_FALSE(
+            Overlap({centre - 0.5f * textWidth, box.y - 72.0f, textWidth, box.height + 72.0f}, overdrive));
 
         if (shots != nullptr) {
             // Mid-roll, with a hit over the enemy, as the player sees the fight.
