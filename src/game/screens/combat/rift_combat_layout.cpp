@@ -272,7 +272,7 @@ void RiftCombatLayout::BuildCombatPanels(Element& parent) {
         .MarginTop(-4)
         .WhiteSpaceMode(Engine::WhiteSpace::Normal)
         .AlignText(TextAlign::Center)
-        .MaxWidth(Length::Percent(100));
+        .Width(Length::Percent(100));
     shell.Add(std::make_unique<Element>())
         .Name("dice-individual-grid")
         // Its tiles keep their rows when the caption above takes a second line: the shell's padding
