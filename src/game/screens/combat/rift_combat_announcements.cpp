@@ -1,6 +1,7 @@
 #include "game/screens/combat/rift_combat_announcements.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/text.h"
 #include "engine/graphics/world_projection.h"
@@ -21,6 +22,9 @@ constexpr float kBannerSeconds = 0.85f;
 // A popup's top starts this far above its point and rises this much more.
 constexpr float kPopupLift = 38.0f;
 constexpr float kPopupRise = 72.0f;
+constexpr float kPopupHalfWidth = 70.0f;
+// Room below a popup's top for its text.
+constexpr float kPopupTextHeight = 34.0f;
 constexpr float kToastSeconds = 1.65f;
 
 // Fades in over the first part of t (0..1), holds, and fades out after `outFrom`.
@@ -53,19 +57,27 @@ void RiftCombatAnnouncements::ShowDamagePopup(bool targetPlayer, std::int32_t am
                          : isCritical ? Color{1.0f, 0.77f, 0.24f, 1.0f}
                                       : Color{1.0f, 0.90f, 0.86f, 1.0f};
     const char* kind = isHeal ? "damage-heal" : isCritical ? "damage-critical" : "damage-normal";
-    const Engine::Vector2 at = GetPopupPosition(targetPlayer);
+    const std::string text = DamageText(amount, isHeal, specialText);
+    const float size = isCritical ? 24.0f : 20.0f;
+    // A barrier's text runs well past the popup's box: the whole of it keeps clear of the panel.
+    const float textWidth =
+        Engine::MeasurerFor(*layer)
+            .Measure(text, Engine::FontSpec{"Vollkorn", size, 700}, std::numeric_limits<float>::quiet_NaN())
+            .width;
+    const Engine::Vector2 at = ClearOfOverdrivePanel(*ui_.Root(), GetPopupPosition(targetPlayer),
+                                                     std::max(kPopupHalfWidth, 0.5f * textWidth));
     const float startTop = at.y - kPopupLift;
-    auto& popup = layer->Add(std::make_unique<Label>(DamageText(amount, isHeal, specialText)))
+    auto& popup = layer->Add(std::make_unique<Label>(text))
                       .Picking(Engine::PickingMode::Ignore)
                       .Class("damage-popup")
                       .Class(kind)
                       .Absolute()
-                      .Width(140)
+                      .Width(2.0f * kPopupHalfWidth)
                       .AlignText(Engine::TextAlign::Center)
                       .Bold()
-                      .FontSize(isCritical ? 24.0f : 20.0f)
+                      .FontSize(size)
                       .TextColor(colour)
-                      .Left(at.x - 70.0f)
+                      .Left(at.x - kPopupHalfWidth)
                       .Top(startTop)
                       .Opacity(1.0f);
     ui_.StartRoutine(AnimateDamagePopup(RiftCombatElements::RefTo<Element>(popup), startTop));
@@ -96,11 +108,30 @@ Engine::Vector2 RiftCombatAnnouncements::GetPopupPosition(bool targetPlayer) {
     if (depth < 0.0f || vx < -0.2f || vx > 1.2f || vy < -0.2f || vy > 1.2f) return fallback;
     // A fighter's picture may reach up to the HUD, with empty sky at its top; its popups rise within the
     // fight all the same, never over the HUD's figures.
+    Engine::Vector2 at = screen;
     if (const Element* area = root->Q("rift-combat-area")) {
         const float floor = area->WorldBound().y - root->WorldBound().y + kPopupLift + kPopupRise;
-        return {screen.x, std::max(screen.y, floor)};
+        at.y = std::max(screen.y, floor);
     }
-    return screen;
+    return ClearOfOverdrivePanel(*root, at, kPopupHalfWidth);
+}
+
+Engine::Vector2 RiftCombatAnnouncements::ClearOfOverdrivePanel(Element& root, Engine::Vector2 at,
+                                                               float halfWidth) {
+    // The damage-per-turn panel hangs in the enemy's corner: a number rising beside it stays readable,
+    // one rising through it would be lost among the panel's own figures.
+    const Element* hud = root.Q("v20-overdrive-hud");
+    if (hud == nullptr || !hud->DisplayedInHierarchy()) return at;
+    const Engine::Rect origin = root.WorldBound();
+    Engine::Rect panel = hud->WorldBound();
+    panel.x -= origin.x;
+    panel.y -= origin.y;
+    const float top = at.y - kPopupLift - kPopupRise;
+    const float bottom = at.y - kPopupLift + kPopupTextHeight;
+    const bool level = top < panel.Bottom() && panel.y < bottom;
+    const bool across = at.x + halfWidth > panel.x && panel.Right() > at.x - halfWidth;
+    if (level && across) at.x = panel.x - halfWidth;
+    return at;
 }
 
 Engine::Routine RiftCombatAnnouncements::AnimateDamagePopup(Engine::Weak<Element> popup, float startTop) {

@@ -37,6 +37,9 @@ public:
     static std::string DamageText(std::int32_t amount, bool isHeal, std::string_view specialText);
 
 private:
+    // The point moved left until a popup `halfWidth` either side of it rises beside the damage-per-turn
+    // panel.
+    static Engine::Vector2 ClearOfOverdrivePanel(Engine::Element& root, Engine::Vector2 at, float halfWidth);
     Engine::Routine AnimateDamagePopup(Engine::Weak<Engine::Element> popup, float startTop);
     Engine::Routine AnimateTurnBanner(std::string message, bool playerTurn);
     Engine::Routine AnimateRewardToast(std::string title, std::string subtitle);

@@ -1,5 +1,7 @@
 #include "game/screens/combat/rift_combat_layout.h"
 
+#include <algorithm>
+
 #include "game/screens/combat/rift_combat_palette.h"
 #include "game/screens/screen_document.h"
 
@@ -26,12 +28,14 @@ Label& NamedLabel(Element& parent, std::string name, std::string_view text, floa
 
 void SetAbsoluteFill(Element& element) { element.Absolute().Left(0).Right(0).Top(0).Bottom(0); }
 
-// The shell's toolbar stands in the band between the fighters' panels and the action bar: the bar keeps
-// below the toolbar and the panels above it, a small gap off each.
+// The shell's toolbar stands in the band between the fighters' panels and the action bar, and a Rift
+// hero's title banner (70 high at the least) beside it: the bar keeps below the band and the panels above
+// it, a small gap off each.
 constexpr float kToolbarGap = 6.0f;
 constexpr float kActionBarHeight = 74.0f;
+constexpr float kBandHeight = std::max(Screens::kToolbarHeight, 70.0f);
 constexpr float kScreenPaddingBottom = Screens::kToolbarBottom - kToolbarGap - kActionBarHeight;
-constexpr float kCombatAreaMarginBottom = Screens::kToolbarHeight + 2.0f * kToolbarGap;
+constexpr float kCombatAreaMarginBottom = kBandHeight + 2.0f * kToolbarGap;
 
 }  // namespace
 
@@ -262,9 +266,18 @@ void RiftCombatLayout::BuildCombatPanels(Element& parent) {
                       .Padding(16)
                       .Border(1, P::Gold.WithAlpha(0.55f));
     NamedLabel(shell, "dice-face", "20", 68, P::Ivory, true).AlignText(TextAlign::Center).Class("dice-face");
-    NamedLabel(shell, "dice-caption", "D20", 11, P::Gold, true).LetterSpacing(2).MarginTop(-4);
+    // After a roll it lists up to sixteen values, wider than the shell: it wraps inside it.
+    NamedLabel(shell, "dice-caption", "D20", 11, P::Gold, true)
+        .LetterSpacing(2)
+        .MarginTop(-4)
+        .WhiteSpaceMode(Engine::WhiteSpace::Normal)
+        .AlignText(TextAlign::Center)
+        .Width(Length::Percent(100));
     shell.Add(std::make_unique<Element>())
         .Name("dice-individual-grid")
+        // Its tiles keep their rows when the caption above takes a second line: the shell's padding
+        // gives them the room.
+        .FlexShrink(0)
         .Row()
         .Wrap(Engine::FlexWrap::Wrap)
         .JustifyContent(Justify::Center)

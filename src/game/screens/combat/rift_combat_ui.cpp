@@ -149,7 +149,8 @@ void RiftCombatUI::Bind() {
     overdrive_.InitializeV20Juice();
     jumpDialog_.BuildJumpUIV21();
     ConnectButtons();
-    for (const auto& placed : {elements_.playerPanel, elements_.enemyPanel}) {
+    for (const auto& placed :
+         {elements_.playerPanel, elements_.enemyPanel, Engine::MakeWeak(root->Q("v20-overdrive-hud"))}) {
         if (Element* panel = placed.Get()) {
             clickHandles_.push_back(
                 panel->On(Engine::EventType::GeometryChanged, [this](Engine::Event&) { StageFighters(); }));
@@ -209,9 +210,17 @@ void RiftCombatUI::StageFighters() {
     const Combat::RiftCombatManager* manager = Manager();
     Combat::RiftPlayerCombatant* hero = manager != nullptr ? manager->RiftPresentationFighter() : nullptr;
     auto* foe = GetScene().FindComponent<Combat::RiftEnemyCombatant>(true);
+    // The damage-per-turn panel hangs over the enemy's side of the arena; the enemy stands clear of it.
+    std::optional<RiftFighterStaging::Corner> corner;
+    const Element* hud = root->Q("v20-overdrive-hud");
+    if (hud != nullptr && hud->DisplayedInHierarchy()) {
+        const Element* dice = root->Q("rift-dice-center");
+        const float limit = dice != nullptr ? dice->WorldBound().Right() + RiftFighterStaging::kGap : 0.0f;
+        corner = RiftFighterStaging::Corner{hud->WorldBound(), limit};
+    }
     RiftFighterStaging::Stage(*camera, {screen.width, screen.height}, top, player->WorldBound(),
                               enemy->WorldBound(), hero != nullptr ? hero->SpriteRenderer() : nullptr,
-                              foe != nullptr ? foe->SpriteRenderer() : nullptr);
+                              foe != nullptr ? foe->SpriteRenderer() : nullptr, corner);
 }
 
 void RiftCombatUI::OnNextFloorClicked() {

@@ -16,6 +16,21 @@ Engine::Rect RiftFighterStaging::PictureBox(float top, Engine::Rect panel) {
     return {panel.x + 0.5f * (panel.width - width), bottom - height, width, height};
 }
 
+Engine::Rect RiftFighterStaging::PictureBox(float top, Engine::Rect panel, const Corner& corner) {
+    const Engine::Rect box = PictureBox(top, panel);
+    const Engine::Rect& keep = corner.panel;
+    const bool clear = box.Right() + kGap <= keep.x || keep.Right() + kGap <= box.x ||
+                       box.Bottom() + kGap <= keep.y || keep.Bottom() + kGap <= box.y;
+    if (clear || keep.width <= 0.0f || keep.height <= 0.0f) return box;
+    // Beside the panel: as tall as the arena allows, narrowed only where the dice column is near.
+    const float right = std::min(box.Right(), keep.x - kGap);
+    const float width = std::clamp(right - corner.leftLimit, 0.0f, box.width);
+    const float height = width / kArtAspect;
+    const Engine::Rect beside{right - width, box.Bottom() - height, width, height};
+    const Engine::Rect under = PictureBox(std::max(top, keep.Bottom()), panel);
+    return beside.height >= under.height ? beside : under;
+}
+
 namespace {
 
 void Place(const Engine::WorldProjection& projection, Engine::Rect box, Engine::SpriteRenderer* renderer) {
@@ -40,11 +55,13 @@ void Place(const Engine::WorldProjection& projection, Engine::Rect box, Engine::
 
 void RiftFighterStaging::Stage(const Engine::Camera& camera, Engine::Vector2 screen, float top,
                                Engine::Rect playerPanel, Engine::Rect enemyPanel,
-                               Engine::SpriteRenderer* player, Engine::SpriteRenderer* enemy) {
+                               Engine::SpriteRenderer* player, Engine::SpriteRenderer* enemy,
+                               std::optional<Corner> enemyCorner) {
     const auto projection = Engine::WorldProjection::For(camera, screen);
     if (!projection) return;
     Place(*projection, PictureBox(top, playerPanel), player);
-    Place(*projection, PictureBox(top, enemyPanel), enemy);
+    Place(*projection, enemyCorner ? PictureBox(top, enemyPanel, *enemyCorner) : PictureBox(top, enemyPanel),
+          enemy);
 }
 
 }  // namespace Velmo::UI

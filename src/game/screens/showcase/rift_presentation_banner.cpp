@@ -17,8 +17,9 @@ constexpr Color kBannerBackground{0.025f, 0.028f, 0.065f, 0.87f};
 constexpr Color kSubtitleColor{0.9f, 0.92f, 0.98f, 1.0f};
 constexpr float kBorderAlpha = 0.58f;
 // The banner stands in the band between the fighters' panels and the action bar, where the shell's
-// toolbar stands on the other side, so it covers neither the hero's numbers nor a button.
-constexpr float kBottom = Screens::kToolbarBottom - 6.0f;
+// toolbar stands on the other side, so it covers neither the hero's numbers nor a button; its bottom
+// keeps the toolbar's, a gap above the bar.
+constexpr float kBottom = Screens::kToolbarBottom;
 
 }  // namespace
 

@@ -92,6 +92,41 @@ TEST_F(DiceTrayTest, TheTrayShrinksItsTilesAndCountsWhatItLeavesOut) {
     EXPECT_EQ(more->Text(), "+6 DADOS");
 }
 
+TEST_F(DiceTrayTest, SixteenDiceKeepTheirLongCaptionAndEveryTileInsideTheShell) {
+    const auto inside = [](Engine::Rect inner, Engine::Rect outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() &&
+               inner.Bottom() <= outer.Bottom();
+    };
+    // The screen is laid out while a run shows it.
+    Player();
+    Manager();
+    panel.SetWindowSize(1600.0f, 900.0f);
+    Screen();
+    manager->SetCombatScreen(ui);
+    manager->EnterRift();
+    Frames(0.2);
+    for (const auto& [width, height] : {std::pair{1600, 900}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        panel.SetWindowSize(static_cast<float>(width), static_cast<float>(height));
+        PlayDice(Rolls(12, 17), Rolls(4, 3));
+        Frames(1.0 / 60.0);
+        const Engine::Rect shell = Named("dice-shell").WorldBound();
+        // The caption's text, as the panel measures it in the caption's font, fits the caption's box.
+        const auto& caption = Named<Engine::Label>("dice-caption");
+        const Engine::Rect box = caption.WorldBound();
+        EXPECT_GT(box.width, 100.0f);
+        EXPECT_TRUE(inside(box, shell));
+        EXPECT_LE(Engine::MeasurerFor(caption)
+                      .Measure(caption.Text(), Engine::FontOf(caption.Style()), box.width)
+                      .width,
+                  box.width + 0.5f);
+        const Engine::Element& grid = Named("dice-individual-grid");
+        ASSERT_EQ(grid.ChildCount(), 16u);
+        for (std::size_t i = 0; i < grid.ChildCount(); ++i)
+            EXPECT_TRUE(inside(grid.ChildAt(i).WorldBound(), shell)) << "tile " << i;
+    }
+}
+
 TEST_F(DiceTrayTest, ARollOfNoDiceSaysSo) {
     Screen();
     auto handle = ui->StartRoutine(ui->PlayDiceRollAnimation({}, {}, 0.85f));

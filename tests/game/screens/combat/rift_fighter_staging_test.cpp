@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,35 @@ protected:
 
     Engine::Camera* camera = nullptr;
 };
+
+TEST(FighterStagingCorner, ThePictureStepsBesideThePanelInItsCornerOrUnderItWhicheverIsTaller) {
+    const Engine::Rect panel{1200, 480, 390, 285};
+    const Engine::Rect centred = RiftFighterStaging::PictureBox(110, panel);
+    struct Case {
+        const char* what;
+        RiftFighterStaging::Corner corner;
+        Engine::Rect expected;
+    };
+    const float full = centred.height;
+    const float w = centred.width;
+    const Case cases[] = {
+        {"clear of the picture", {{1200, 0, 390, 90}, 900}, centred},
+        {"beside, at full size", {{1340, 110, 250, 120}, 900}, {1330 - w, 470 - full, w, full}},
+        {"beside, narrowed by the dice", {{1340, 110, 250, 120}, 1150}, {1150, 470 - 180 * 1.5f, 180, 270}},
+        {"under, when beside is too narrow",
+         {{1340, 110, 250, 120}, 1300},
+         RiftFighterStaging::PictureBox(230, panel)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Engine::Rect box = RiftFighterStaging::PictureBox(110, panel, c.corner);
+        EXPECT_NEAR(box.x, c.expected.x, 0.01f);
+        EXPECT_NEAR(box.y, c.expected.y, 0.01f);
+        EXPECT_NEAR(box.width, c.expected.width, 0.01f);
+        EXPECT_NEAR(box.height, c.expected.height, 0.01f);
+        EXPECT_FALSE(Overlap(box, c.corner.panel));
+    }
+}
 
 TEST_F(FighterStagingTest, TheFightersStandInTheArenaClearOfTheHudAtEverySize) {
     const char* shots = std::getenv("ORVANDEL_SHOT_DIR");
@@ -88,6 +118,13 @@ TEST_F(FighterStagingTest, TheFightersStandInTheArenaClearOfTheHudAtEverySize) {
             EXPECT_FALSE(Overlap(heroBox, Named(hud).WorldBound())) << hud;
             EXPECT_FALSE(Overlap(foeBox, Named(hud).WorldBound())) << hud;
         }
+        // The damage-per-turn panel hangs over the enemy's side: the enemy stands beside it, still a
+        // figure of a size, and its numbers rise beside the panel, not through its figures.
+        const Engine::Rect overdrive = Named("v20-overdrive-hud").WorldBound();
+        EXPECT_FALSE(Overlap(foeBox, overdrive));
+        EXPECT_GT(foeBox.height, 0.7f * heroBox.height);
+        const Engine::Vector2 hit = ui->Announcements().GetPopupPosition(false);
+        EXPECT_FALSE(Overlap({hit.x - 70.0f, hit.y - 38.0f - 72.0f, 140.0f, 72.0f + 38.0f}, overdrive));
         // The run's damage point is the top of the picture, which reaches up to the HUD: the popups start
         // over the fighter, low enough that their rise stays clear of the HUD's row.
         const Engine::Vector2 popup = ui->Announcements().GetPopupPosition(true);
@@ -95,6 +132,22 @@ TEST_F(FighterStagingTest, TheFightersStandInTheArenaClearOfTheHudAtEverySize) {
         EXPECT_GT(popup.y, heroBox.y);
         EXPECT_LT(popup.y, heroBox.y + 0.5f * heroBox.height);
         EXPECT_GE(popup.y - 38.0f - 72.0f, Named("rift-top-row").WorldBound().Bottom());
+        // A barrier's long text, as wide as it is written, rises beside the panel too.
+        Engine::Element& popups = Named("damage-layer");
+        const std::size_t before = popups.ChildCount();
+        ui->Announcements().ShowBarrierBreak(2, 13, false);
+        Frames(1.0 / 60.0);
+        ASSERT_EQ(popups.ChildCount(), before + 1);
+        const auto& barrier = static_cast<const Engine::Label&>(popups.ChildAt(before));
+        const float textWidth = Engine::MeasurerFor(barrier)
+                                    .Measure(barrier.Text(), Engine::FontSpec{"Vollkorn", 24.0f, 700},
+                                             std::numeric_limits<float>::quiet_NaN())
+                                    .width;
+        const Engine::Rect box = barrier.WorldBound();
+        const float centre = box.x + 0.5f * box.width;
+        EXPECT_GT(textWidth, 140.0f);
+        EXPECT_FALSE(
+            Overlap({centre - 0.5f * textWidth, box.y - 72.0f, textWidth, box.height + 72.0f}, overdrive));
 
         if (shots != nullptr) {
             // Mid-roll, with a hit over the enemy, as the player sees the fight.

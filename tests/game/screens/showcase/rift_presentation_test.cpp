@@ -62,6 +62,24 @@ protected:
     }
 };
 
+TEST_F(PresentationTest, TheBannerStandsBetweenTheHerosPanelAndTheActionBarAtEverySize) {
+    const auto overlap = [](Engine::Rect a, Engine::Rect b) {
+        return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+    };
+    StartStagedRun();
+    ASSERT_NE(Banner(), nullptr);
+    for (const auto& [width, height] : {std::pair{1600, 900}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        panel.SetWindowSize(static_cast<float>(width), static_cast<float>(height));
+        Frames(2.0 / 60.0);
+        ASSERT_TRUE(Banner()->DisplayedInHierarchy());
+        const Engine::Rect banner = Banner()->WorldBound();
+        EXPECT_GE(banner.height, 70.0f);
+        for (const char* neighbour : {"player-panel", "rift-action-bar"})
+            EXPECT_FALSE(overlap(banner, Named(neighbour).WorldBound())) << neighbour;
+    }
+}
+
 TEST_F(PresentationTest, ARiftHeroEntersWithItsTitleAurasAndSprite) {
     RiftPresentationProfile own = RiftPresentation::RiftProfileResolver::Fallback("vaeltriz");
     own.battleSprite = Engine::AssetPath("art/heroes/vaeltriz_battle.svg");
