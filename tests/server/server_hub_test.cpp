@@ -143,6 +143,46 @@ TEST_F(HubTest, AMailIsPaidOnlyToItsOwnerAndOnlyOnceUnderRacingClaims) {
     EXPECT_EQ(Keldrins(bruno), 0);
 }
 
+TEST_F(HubTest, RacingRegistrationsOfOneDayMailOnce) {
+    const Player ayla = SignUp("Ayla");
+    constexpr int kClaims = 6;
+    std::atomic<int> ready = 0;
+    std::vector<int> statuses(kClaims);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kClaims; ++i) {
+        threads.emplace_back([&, i] {
+            ++ready;
+            while (ready < kClaims) std::this_thread::yield();
+            statuses[static_cast<std::size_t>(i)] = Post("/api/v20/presence/claim", ayla).status;
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 1);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 409), kClaims - 1);
+    EXPECT_EQ(Mail(ayla).as_array().size(), 1u);
+    EXPECT_EQ(Parse(Get("/api/v20/presence", ayla)).at("streak"), 1);
+}
+
+TEST_F(HubTest, ADatabaseOfTheEarlierLayoutGainsTheNewTablesAndKeepsItsAccounts) {
+    const Player ayla = SignUp("Ayla");
+    server_.reset();
+    {
+        auto database = Server::Database::Open(folder_ / "data" / Server::LocalServer::kDatabaseFile);
+        ASSERT_TRUE(database);
+        auto lock = (*database)->Lock();
+        ASSERT_TRUE((*database)->Execute("DROP TABLE wallets; DROP TABLE attendance; DROP TABLE friends; "
+                                         "DROP TABLE presence_sessions; DROP TABLE loadouts; "
+                                         "PRAGMA user_version = 2;"));
+    }
+    Start();
+    const Answer login = Client().Login("Ayla", "senha-secreta-1");
+    ASSERT_EQ(login.status, 200) << login.body;
+    const Player again{login.Text("accessToken"), ayla.id};
+    EXPECT_EQ(Keldrins(again), 0);
+    EXPECT_EQ(Post("/api/v20/presence/claim", again).status, 200);
+    EXPECT_EQ(Get("/api/v20/friends", again).status, 200);
+}
+
 TEST_F(HubTest, OtherAttachmentsAreMarkedClaimedWithoutTouchingTheWallet) {
     const Player ayla = SignUp("Ayla");
     Upload(ayla, R"({"runsFinished":1})");
