@@ -170,9 +170,10 @@ TEST_F(HubTest, ADatabaseOfTheEarlierLayoutGainsTheNewTablesAndKeepsItsAccounts)
         auto database = Server::Database::Open(folder_ / "data" / Server::LocalServer::kDatabaseFile);
         ASSERT_TRUE(database);
         auto lock = (*database)->Lock();
-        ASSERT_TRUE((*database)->Execute("DROP TABLE wallets; DROP TABLE attendance; DROP TABLE friends; "
-                                         "DROP TABLE presence_sessions; DROP TABLE loadouts; "
-                                         "PRAGMA user_version = 2;"));
+        ASSERT_TRUE(
+            (*database)->Execute("DROP TABLE wallets; DROP TABLE attendance; DROP TABLE friends; "
+                                 "DROP TABLE presence_sessions; DROP TABLE loadouts; "
+                                 "PRAGMA user_version = 2;"));
     }
     Start();
     const Answer login = Client().Login("Ayla", "senha-secreta-1");
