@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     std::string contentDirectory;
     int port = 0;
     app.add_option("--data-dir", dataDirectory, "Folder of the server's accounts and saves")->required();
-    app.add_option("--content", contentDirectory, "The game's content folder, for its server missions")
+    app.add_option("--content", contentDirectory,
+                   "The game's content folder, for its server missions and live content")
         ->check(CLI::ExistingDirectory);
     app.add_option("--port", port, "Loopback port to listen on; 0 takes any free one")
         ->check(CLI::Range(0, 65535));

@@ -42,6 +42,19 @@ inline constexpr std::string_view kInvalidMission = "Missão inválida.";
 inline constexpr std::string_view kUnknownMission = "Missão não encontrada.";
 inline constexpr std::string_view kMissionClaimed = "Recompensa já resgatada neste período.";
 inline constexpr std::string_view kMissionIncomplete = "A missão ainda não foi concluída.";
+inline constexpr std::string_view kUnknownMetric = "Categoria de ranking não encontrada.";
+inline constexpr std::string_view kBadPage = "Página inválida: page de 1 em diante e pageSize de 1 a 100.";
+inline constexpr std::string_view kUnknownMail = "Mensagem não encontrada.";
+inline constexpr std::string_view kMailClaimed = "Os anexos desta mensagem já foram resgatados.";
+inline constexpr std::string_view kNothingAttached = "Esta mensagem não tem anexos.";
+inline constexpr std::string_view kAttendanceDone = "Presença de hoje já registrada. Volte amanhã.";
+inline constexpr std::string_view kBadFriendName = "Informe um nome válido.";
+inline constexpr std::string_view kUnknownPlayer = "Jogador não encontrado.";
+inline constexpr std::string_view kFriendSelf = "Você não pode enviar um convite para si mesmo.";
+inline constexpr std::string_view kNoFriendRequest = "Convite não encontrado.";
+inline constexpr std::string_view kAlreadyFriends = "Este convite já foi aceito.";
+inline constexpr std::string_view kBadPulse = "Sessão de presença inválida.";
+inline constexpr std::string_view kNoMedia = "Imagem não encontrada.";
 }  // namespace Messages
 
 }  // namespace Velmo::Server

@@ -30,9 +30,21 @@ constexpr std::size_t kWorkers = 8;
 }  // namespace
 
 struct LocalServer::Parts {
-    Parts(std::unique_ptr<Database> db, MissionCatalog missions, const Engine::Clock& clock)
+    Parts(std::unique_ptr<Database> db, MissionCatalog missions, const std::filesystem::path& content,
+          const Engine::Clock& clock)
         : database(std::move(db)),
-          state{AccountStore(*database), SaveStore(*database), MissionStore(*database), std::move(missions),
+          state{AccountStore(*database),
+                SaveStore(*database),
+                MissionStore(*database),
+                std::move(missions),
+                RankingStore(*database),
+                MailStore(*database),
+                WalletStore(*database),
+                AttendanceStore(*database),
+                FriendStore(*database),
+                PresenceStore(*database),
+                LoadoutStore(*database),
+                ServerContent(content),
                 clock} {}
 
     std::unique_ptr<Database> database;
@@ -87,9 +99,10 @@ Result<std::unique_ptr<LocalServer>> LocalServer::Start(const LocalServerOptions
     if (!database) return Fail(database.Error());
     if (auto schema = PrepareSchema(**database); !schema) return Fail(schema.Error());
 
-    auto parts =
-        std::make_unique<Parts>(std::move(database).Value(), MissionCatalog::Load(options.contentDirectory),
-                                options.clock != nullptr ? *options.clock : Engine::Clock::Current());
+    auto parts = std::make_unique<Parts>(
+        std::move(database).Value(), MissionCatalog::Load(options.contentDirectory), options.contentDirectory,
+        options.clock != nullptr ? *options.clock : Engine::Clock::Current());
+    parts->state.content.ReadAll();
     httplib::Server& http = parts->http;
     Configure(http);
     if (options.port == 0) {
@@ -106,6 +119,10 @@ Result<std::unique_ptr<LocalServer>> LocalServer::Start(const LocalServerOptions
     AddAuthRoutes(http, server->parts_->state);
     AddSaveRoutes(http, server->parts_->state);
     AddMissionRoutes(http, server->parts_->state);
+    AddRankingRoutes(http, server->parts_->state);
+    AddHubRoutes(http, server->parts_->state);
+    AddFriendRoutes(http, server->parts_->state);
+    AddLiveRoutes(http, server->parts_->state);
 
     server->parts_->thread = std::thread([&http] { http.listen_after_bind(); });
     // A stop() before the server runs is lost, so Start() returns only once it runs.

@@ -1,10 +1,10 @@
 #pragma once
 
 // The local game server: the same API the game's session client speaks to a remote server (a manifest,
-// a health probe, accounts, versioned saves and server missions), served over real HTTP on the loopback
-// interface alone. The game starts one on a thread of its own when no other server is configured;
-// `orvandel-server` runs one by itself. Accounts and saves live in a SQLite file in the data directory, which
-// is kept readable by its owner alone.
+// a health probe, accounts, versioned saves, server missions, rankings, the player hub and live content),
+// served over real HTTP on the loopback interface alone. The game starts one on a thread of its own when no
+// other server is configured; `orvandel-server` runs one by itself. Accounts and saves live in a SQLite file
+// in the data directory, which is kept readable by its owner alone.
 //
 // Requests are served by a small pool of threads from Start() until Stop() or destruction.
 
@@ -20,7 +20,7 @@ namespace Velmo::Server {
 
 struct LocalServerOptions {
     std::filesystem::path dataDirectory;
-    // The game's content folder, whose server missions are served; none are without it.
+    // The game's content folder, whose server missions and live files are served; none are without it.
     std::filesystem::path contentDirectory;
     // 0 takes any free port.
     int port = 0;

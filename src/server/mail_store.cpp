@@ -1,5 +1,8 @@
 #include "server/mail_store.h"
 
+#include "engine/core/numbers.h"
+#include "server/wallet_store.h"
+
 namespace Velmo::Server {
 
 using Engine::Fail;
@@ -43,6 +46,25 @@ Status InsertMail(Database& database, std::string_view accountId, const MailMess
     return Status::Success();
 }
 
+namespace {
+
+Result<std::vector<Reward>> Attachments(Database& database, std::string_view mailId) {
+    auto query = database.Prepare(
+        "SELECT type, item_id, quantity FROM mail_attachments WHERE mail_id = ?1 ORDER BY position");
+    if (!query) return Fail(query.Error());
+    query->Bind(1, mailId);
+    std::vector<Reward> attachments;
+    while (true) {
+        auto row = query->Step();
+        if (!row) return Fail(row.Error());
+        if (!*row) break;
+        attachments.push_back(Reward{query->Text(0), query->Text(1), query->Integer(2)});
+    }
+    return attachments;
+}
+
+}  // namespace
+
 Result<std::vector<MailMessage>> MailStore::Inbox(std::string_view accountId) {
     auto lock = database_.Lock();
     std::vector<MailMessage> messages;
@@ -66,18 +88,45 @@ Result<std::vector<MailMessage>> MailStore::Inbox(std::string_view accountId) {
         }
     }
     for (MailMessage& message : messages) {
-        auto query = database_.Prepare(
-            "SELECT type, item_id, quantity FROM mail_attachments WHERE mail_id = ?1 ORDER BY position");
-        if (!query) return Fail(query.Error());
-        query->Bind(1, message.id);
-        while (true) {
-            auto row = query->Step();
-            if (!row) return Fail(row.Error());
-            if (!*row) break;
-            message.attachments.push_back(Reward{query->Text(0), query->Text(1), query->Integer(2)});
-        }
+        auto attachments = Attachments(database_, message.id);
+        if (!attachments) return Fail(attachments.Error());
+        message.attachments = std::move(attachments).Value();
     }
     return messages;
+}
+
+Result<MailClaim> MailStore::Claim(std::string_view accountId, std::string_view mailId) {
+    auto lock = database_.Lock();
+    auto transaction = Transaction::Begin(database_);
+    if (!transaction) return Fail(transaction.Error());
+    {
+        auto query = database_.Prepare("SELECT claimed FROM mail WHERE id = ?1 AND account_id = ?2");
+        if (!query) return Fail(query.Error());
+        auto row = query->Bind(1, mailId).Bind(2, accountId).Step();
+        if (!row) return Fail(row.Error());
+        if (!*row) return MailClaim{MailClaimOutcome::NotFound, {}};
+        if (query->Integer(0) != 0) return MailClaim{MailClaimOutcome::AlreadyClaimed, {}};
+    }
+    auto attachments = Attachments(database_, mailId);
+    if (!attachments) return Fail(attachments.Error());
+    if (attachments->empty()) return MailClaim{MailClaimOutcome::NothingAttached, {}};
+
+    auto mark =
+        database_.Prepare("UPDATE mail SET claimed = 1 WHERE id = ?1 AND account_id = ?2 AND claimed = 0");
+    if (!mark) return Fail(mark.Error());
+    if (Status marked = mark->Bind(1, mailId).Bind(2, accountId).Run(); !marked) return Fail(marked.Error());
+    // Unreachable while the lock is held over the check, but the row decides in any case.
+    if (mark->Changes() != 1) return MailClaim{MailClaimOutcome::AlreadyClaimed, {}};
+    std::int64_t keldrins = 0;
+    for (const Reward& attachment : *attachments) {
+        if (IsKeldrins(attachment) && attachment.quantity > 0) {
+            keldrins = Engine::SaturatingAdd(keldrins, attachment.quantity);
+        }
+    }
+    auto wallet = CreditPromotional(database_, accountId, keldrins);
+    if (!wallet) return Fail(wallet.Error());
+    if (Status committed = transaction->Commit(); !committed) return Fail(committed.Error());
+    return MailClaim{MailClaimOutcome::Claimed, *wallet};
 }
 
 }  // namespace Velmo::Server

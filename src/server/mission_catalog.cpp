@@ -6,23 +6,13 @@
 #include "engine/core/file_system.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "server/content_rules.h"
 
 namespace Velmo::Server {
 
 namespace {
 
 constexpr std::string_view kCategories[] = {"story", "daily", "weekly", "season", "event", "special"};
-
-// Ids travel in request paths and mail texts, so they keep to a small alphabet.
-bool IsPlainId(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-    });
-}
-
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
-}
 
 }  // namespace
 

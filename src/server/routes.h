@@ -7,9 +7,17 @@
 
 #include "engine/core/clock.h"
 #include "server/account_store.h"
+#include "server/attendance_store.h"
+#include "server/friend_store.h"
+#include "server/loadout_store.h"
+#include "server/mail_store.h"
 #include "server/mission_catalog.h"
 #include "server/mission_store.h"
+#include "server/presence_store.h"
+#include "server/ranking_store.h"
 #include "server/save_store.h"
+#include "server/server_content.h"
+#include "server/wallet_store.h"
 
 namespace httplib {
 class Server;
@@ -25,6 +33,15 @@ struct ServerState {
     MissionStore missions;
     // Read from the content folder at start; empty without one.
     MissionCatalog missionCatalog;
+    RankingStore rankings;
+    MailStore mail;
+    WalletStore wallets;
+    AttendanceStore attendance;
+    FriendStore friends;
+    PresenceStore presence;
+    LoadoutStore loadouts;
+    // The live files of the content folder, re-read when they change.
+    ServerContent content;
     const Engine::Clock& clock;
 };
 
@@ -34,6 +51,14 @@ void AddAuthRoutes(httplib::Server& server, ServerState& state);
 void AddSaveRoutes(httplib::Server& server, ServerState& state);
 // GET /api/v21/missions, POST /api/v21/missions/{id}/claim.
 void AddMissionRoutes(httplib::Server& server, ServerState& state);
+// GET /api/rankings, /api/rankings/{metric}, /api/rankings/{metric}/me, /api/players/me/stats.
+void AddRankingRoutes(httplib::Server& server, ServerState& state);
+// The player hub: wallet, mail and its claims, attendance, catalogue, tasks, events, news, loadouts, legends.
+void AddHubRoutes(httplib::Server& server, ServerState& state);
+// GET /api/v20/friends, POST /api/v20/friends/request and /api/v20/friends/{requester}/accept.
+void AddFriendRoutes(httplib::Server& server, ServerState& state);
+// GET /api/live/snapshot, /api/v21/speed and /live-media/..., POST /api/live/session/heartbeat.
+void AddLiveRoutes(httplib::Server& server, ServerState& state);
 
 // The account of the request's bearer token; otherwise replies 401 (or 500) and gives nothing.
 std::optional<AccountRow> RequireAccount(const httplib::Request& request, httplib::Response& response,

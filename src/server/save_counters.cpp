@@ -33,6 +33,13 @@ constexpr Counter kCounters[] = {
     {"gacha_rolls", "gachaRolls"},
     {"play_time_seconds", "totalPlayTimeSeconds"},
     {"play_time_hours", "totalPlayTimeSeconds"},
+    // Standing values rather than counters; rankings read them, and a mission could.
+    {"player_level", "playerLevel"},
+    {"highest_power_level", "highestPowerLevel"},
+    {"best_run_level", "bestRunLevel"},
+    {"gold", "gold"},
+    {"damage_dealt", "totalDamageDealt"},
+    {"mission_level", "missionLevel"},
 };
 
 std::optional<std::int64_t> WholeNumber(const boost::json::value& value) {

@@ -7,12 +7,14 @@ using Engine::Status;
 
 namespace {
 
-constexpr int kLayout = 2;
+constexpr int kLayout = 3;
 
 // User names are ASCII, so NOCASE makes them unique ignoring letter case. Sessions keep a digest of the
 // token, never the token; times are ISO 8601 UTC texts, except the expiry, kept in ticks for comparison.
 // Layout 2 adds mail and server missions; its tables are new, so a file of layout 1 only gains them. A
-// mission claim's key is its period, so each mission is claimed once a day, a week or ever.
+// mission claim's key is its period, so each mission is claimed once a day, a week or ever. Layout 3 adds
+// wallets, attendance, friends, presence sessions and loadouts, again as new tables only. A friendship is one
+// row whichever side asked, keyed by who asked whom; attendance keeps the last UTC day and the streak.
 constexpr const char* kCreateTables = R"sql(
 CREATE TABLE IF NOT EXISTS accounts (
     id TEXT PRIMARY KEY NOT NULL,
@@ -68,7 +70,39 @@ CREATE TABLE IF NOT EXISTS mission_claims (
     mail_id TEXT NOT NULL,
     PRIMARY KEY (account_id, mission_id, period_key)
 );
-PRAGMA user_version = 2;
+CREATE TABLE IF NOT EXISTS wallets (
+    account_id TEXT PRIMARY KEY NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    purchased INTEGER NOT NULL,
+    promotional INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS attendance (
+    account_id TEXT PRIMARY KEY NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    last_day TEXT NOT NULL,
+    streak INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS friends (
+    requester TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    recipient TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    created_at TEXT NOT NULL,
+    accepted INTEGER NOT NULL,
+    PRIMARY KEY (requester, recipient)
+);
+CREATE INDEX IF NOT EXISTS friends_by_recipient ON friends(recipient);
+CREATE TABLE IF NOT EXISTS presence_sessions (
+    account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    session_id TEXT NOT NULL,
+    version TEXT NOT NULL,
+    platform TEXT NOT NULL,
+    last_seen TEXT NOT NULL,
+    PRIMARY KEY (account_id, session_id)
+);
+CREATE TABLE IF NOT EXISTS loadouts (
+    account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    slot INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    PRIMARY KEY (account_id, slot)
+);
+PRAGMA user_version = 3;
 )sql";
 
 }  // namespace
