@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_element.h"
 #include "game/screens/online/velmo_cloud_lobby_ui.h"
+#include "game/screens/screen_document.h"
 
 namespace Velmo::Cloud {
 
@@ -13,6 +14,10 @@ using Engine::Element;
 namespace {
 
 constexpr Engine::Color kVeil{0.012f, 0.018f, 0.041f, 0.99f};
+constexpr float kPaddingBottom = 28.0f;
+constexpr float kFooterHeight = 10.0f + 34.0f + 5.0f;
+constexpr float kToolbarClearance =
+    Screens::kToolbarBottom + Screens::kToolbarHeight - kPaddingBottom - kFooterHeight;
 
 template <typename T>
 Engine::Weak<T> WeakOf(T& element) {
@@ -42,7 +47,8 @@ std::unique_ptr<Engine::Label> VelmoCloudLobbyUI::MakeLabel(std::string text, in
     auto label = std::make_unique<Engine::Label>(std::move(text));
     label->FontSize(static_cast<float>(fontSize))
         .TextColor(color)
-        .WhiteSpaceMode(Engine::WhiteSpace::Normal)
+        // The server's texts and ours line columns up with runs of blanks: they wrap but keep them.
+        .WhiteSpaceMode(Engine::WhiteSpace::PreWrap)
         .MarginBottom(9);
     if (bold) label->Bold();
     return label;
@@ -61,7 +67,7 @@ void VelmoCloudLobbyUI::BuildPanel() {
                       .Bottom(0)
                       .Left(0)
                       .Right(0)
-                      .Padding(34, 24, 28, 24)
+                      .Padding(34, 24, kPaddingBottom, 24)
                       .BackgroundColor(kVeil);
     popup_ = popup.Handle();
 
@@ -81,7 +87,8 @@ void VelmoCloudLobbyUI::BuildPanel() {
 
     message_ = WeakOf(popup.Add(MakeLabel("Carregando...", 11, Subtle, false)));
 
-    auto& body = popup.Emplace<Element>().Row().FlexGrow(1).MinHeight(0);
+    // The body stops above the shell's toolbar, which stands in the screen's bottom right corner.
+    auto& body = popup.Emplace<Element>().Row().FlexGrow(1).MinHeight(0).MarginBottom(kToolbarClearance);
     auto& list =
         body.Emplace<Engine::ScrollView>().Width(250).MinWidth(180).BackgroundColor(Panel).MarginRight(12);
     list.Content().Padding(8);

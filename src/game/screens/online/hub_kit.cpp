@@ -25,7 +25,8 @@ std::unique_ptr<Engine::Button> HubButton(std::string text, float width) {
 
 std::unique_ptr<Engine::Label> HubLabel(std::string text, float fontSize, Engine::Color color, bool bold) {
     auto label = std::make_unique<Engine::Label>(std::move(text));
-    label->FontSize(fontSize).TextColor(color).WhiteSpaceMode(Engine::WhiteSpace::Normal).MarginBottom(8);
+    // The texts line columns up with runs of blanks and break lines with "\n": they wrap but keep both.
+    label->FontSize(fontSize).TextColor(color).WhiteSpaceMode(Engine::WhiteSpace::PreWrap).MarginBottom(8);
     if (bold) label->Bold();
     return label;
 }

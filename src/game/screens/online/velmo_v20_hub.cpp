@@ -24,6 +24,8 @@ using Engine::Element;
 
 namespace {
 
+constexpr float kPaddingY = 24.0f;
+
 bool SignedIn() { return VelmoCloudClient::SessionReady(); }
 
 }  // namespace
@@ -128,7 +130,7 @@ void VelmoV20Hub::Open() {
                         .Right(0)
                         .Bottom(0)
                         .BackgroundColor(Base)
-                        .Padding(24, 20);
+                        .Padding(kPaddingY, 20);
     overlay_ = overlay.Handle();
     auto& header = overlay.Add(Row());
     header.AlignItems(Engine::Align::Center).FlexShrink(0);
@@ -139,8 +141,9 @@ void VelmoV20Hub::Open() {
     auto& status = overlay.Add(HubLabel("", 12, Muted)).Name("velmo020-hub-status");
     status_ = Engine::Weak<Engine::Label>(&status, status.Token());
 
+    // The tabs and the body stop above the shell's toolbar, which stands in the screen's bottom right corner.
     auto& row = overlay.Add(Row());
-    row.FlexGrow(1).MinHeight(0);
+    row.FlexGrow(1).MinHeight(0).MarginBottom(Screens::kToolbarBottom + Screens::kToolbarHeight - kPaddingY);
     auto& tabs =
         row.Emplace<Engine::ScrollView>().Width(185).MinWidth(150).BackgroundColor(Panel).MarginRight(13);
     tabs.Content().AlignItems(Engine::Align::Center).PaddingTop(4);

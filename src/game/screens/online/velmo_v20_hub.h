@@ -17,6 +17,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/scene/component.h"
 #include "engine/ui/element.h"
+#include "game/screens/online/hub_records.h"
 
 namespace Velmo::Engine {
 class Button;
@@ -33,6 +34,27 @@ struct HubActions;
 
 class VelmoV20Hub final : public Engine::Component {
 public:
+    using Reward = Hub::Reward;
+    using MailMessage = Hub::MailMessage;
+    using MailPage = Hub::MailPage;
+    using Wallet = Hub::Wallet;
+    using CatalogItem = Hub::CatalogItem;
+    using CatalogPage = Hub::CatalogPage;
+    using Attendance = Hub::Attendance;
+    using Bulletin = Hub::Bulletin;
+    using BulletinPage = Hub::BulletinPage;
+    using TaskView = Hub::TaskView;
+    using TaskPage = Hub::TaskPage;
+    using EventView = Hub::EventView;
+    using EventPage = Hub::EventPage;
+    using Friend = Hub::Friend;
+    using FriendPage = Hub::FriendPage;
+    using Legend = Hub::Legend;
+    using LegendPage = Hub::LegendPage;
+    using Loadout = Hub::Loadout;
+    using LoadoutPage = Hub::LoadoutPage;
+    using NameInput = Hub::NameInput;
+
     static constexpr double kBindRetrySeconds = 0.5;
     static constexpr double kWalletRefreshSeconds = 60.0;
 
