@@ -104,6 +104,18 @@ TEST_F(HubTest, TheDockButtonWaitsForTheRankingsButtonToHaveAParent) {
     EXPECT_EQ(hub->CurrentTab(), "mail");
 }
 
+TEST_F(HubTest, WithoutADockOrAHeaderLineTheButtonGoesBesideTheRankingsAndTheIndicatorStaysUnseen) {
+    Named("bottom-dock").RemoveClass("bottom-dock");
+    Engine::Element* line = panel.Root().QClass<Engine::Element>("cloud-header-line");
+    ASSERT_NE(line, nullptr);
+    line->RemoveClass("cloud-header-line");
+    Attach();
+    ASSERT_TRUE(hub->Bound());
+    EXPECT_EQ(hub->Entry()->Parent(), Named("cloud-rankings-button").Parent());
+    EXPECT_EQ(hub->Indicator(), nullptr);
+    EXPECT_EQ(Count(kWallet), 1);
+}
+
 TEST_F(HubTest, TheIndicatorShowsDashesUntilTheWalletAndAgainAfterAFailure) {
     Hold(kWallet);
     Attach();
