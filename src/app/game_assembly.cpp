@@ -46,6 +46,8 @@
 #include "game/screens/combat/rift_combat_ui.h"
 #include "game/screens/hero_select/character_select_screen.h"
 #include "game/screens/lobby/lobby_screen.h"
+#include "game/screens/online/velmo_cloud_lobby_ui.h"
+#include "game/screens/online/velmo_v20_hub.h"
 #include "game/screens/showcase/rift_staging_installer.h"
 #include "game/screens/start/start_screen.h"
 #include "game/shell/game_flow_controller.h"
@@ -186,8 +188,11 @@ void GameWorld::Assemble(AppHost& host) {
         if (!cloud) cloud.emplace();
         cloud->endpointManifestUrl = manifest;
     }
-    Cloud::CreateCloudSessionObject(
-        scene, {host.Http(), Engine::FileSystem::Real(), *p.preferences, p.dataFolder}, cloud);
+    if (Cloud::VelmoCloudClient* client = Cloud::CreateCloudSessionObject(
+            scene, {host.Http(), Engine::FileSystem::Real(), *p.preferences, p.dataFolder}, cloud)) {
+        client->AddLobbyAddOn(&Cloud::VelmoCloudLobbyUI::AttachTo);
+        client->AddLobbyAddOn(&Cloud::VelmoV20Hub::AttachTo);
+    }
 
     // The world's camera: the hero selection's figures and the arena stand in front of it.
     Engine::GameObject& cameraObject = scene.CreateObject("main-camera");
@@ -291,6 +296,7 @@ void GameWorld::Assemble(AppHost& host) {
             .characterSelectRoot = &heroRoot,
             .lobbyRoot = &lobbyRoot,
             .riftRoot = &riftRoot,
+            .attachCloudPanel = &Cloud::VelmoCloudLobbyUI::AttachTo,
         });
 }
 
