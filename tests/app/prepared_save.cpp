@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include "engine/core/clock.h"
+#include "game/save/player_save_data.h"
 #include "server/account_store.h"
 #include "server/database.h"
 #include "server/local_server.h"
@@ -27,6 +28,11 @@ void Merge(json::object& target, const json::object& overlay) {
     }
 }
 
+Engine::Result<std::unique_ptr<Server::Database>> OpenServerDatabase(
+    const std::filesystem::path& dataDirectory) {
+    return Server::Database::Open(dataDirectory / "server" / Server::LocalServer::kDatabaseFile);
+}
+
 }  // namespace
 
 Status OverlayStoredSave(const std::filesystem::path& dataDirectory, std::string_view username,
@@ -35,7 +41,7 @@ Status OverlayStoredSave(const std::filesystem::path& dataDirectory, std::string
     const json::value overlay = json::parse(overlayJson, error);
     if (error || !overlay.is_object()) return Fail("the overlay is not a JSON object");
 
-    auto database = Server::Database::Open(dataDirectory / "server" / Server::LocalServer::kDatabaseFile);
+    auto database = OpenServerDatabase(dataDirectory);
     if (!database) return Fail(database.Error());
     Server::AccountStore accounts(**database);
     auto found = accounts.FindByName(username);
@@ -55,6 +61,27 @@ Status OverlayStoredSave(const std::filesystem::path& dataDirectory, std::string
                                json::serialize(document), Engine::Clock::Current().UtcNow());
     if (!written) return Fail(written.Error());
     if (!written->stored) return Fail("the save changed while it was overlaid");
+    return Status::Success();
+}
+
+Status AddRankedTravellers(const std::filesystem::path& dataDirectory, int count, int firstLevel) {
+    auto database = OpenServerDatabase(dataDirectory);
+    if (!database) return Fail(database.Error());
+    Server::AccountStore accounts(**database);
+    Server::SaveStore saves(**database);
+    const Engine::DateTime now = Engine::Clock::Current().UtcNow();
+    for (int i = 0; i < count; ++i) {
+        const std::string number = (i < 9 ? "0" : "") + std::to_string(i + 1);
+        // No password hashes to this, so the account has no way in.
+        auto made = accounts.Register("viajante_" + number, "-", now);
+        if (!made) return Fail(made.Error());
+        if (!*made) return Fail("viajante_" + number + " is taken");
+        json::object save{{"playerLevel", firstLevel - i}};
+        auto written =
+            saves.Store((*made)->account.id, 0, Save::kSaveSchemaVersion, json::serialize(save), now);
+        if (!written) return Fail(written.Error());
+        if (!written->stored) return Fail("viajante_" + number + " already had a save");
+    }
     return Status::Success();
 }
 

@@ -17,4 +17,9 @@ namespace Velmo::App {
 Engine::Status OverlayStoredSave(const std::filesystem::path& dataDirectory, std::string_view username,
                                  std::string_view overlayJson);
 
+// Other travellers on the same server, for the rankings: `count` accounts named "viajante_01" onwards,
+// the first at `firstLevel` and each next one level lower, each with a stored save that holds its level.
+// Nobody can sign in as them.
+Engine::Status AddRankedTravellers(const std::filesystem::path& dataDirectory, int count, int firstLevel);
+
 }  // namespace Velmo::App
