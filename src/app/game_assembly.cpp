@@ -46,6 +46,7 @@
 #include "game/screens/combat/rift_combat_ui.h"
 #include "game/screens/hero_select/character_select_screen.h"
 #include "game/screens/lobby/lobby_screen.h"
+#include "game/screens/online/velmo_live_client.h"
 #include "game/screens/showcase/rift_staging_installer.h"
 #include "game/screens/start/start_screen.h"
 #include "game/shell/game_flow_controller.h"
@@ -186,8 +187,13 @@ void GameWorld::Assemble(AppHost& host) {
         if (!cloud) cloud.emplace();
         cloud->endpointManifestUrl = manifest;
     }
-    Cloud::CreateCloudSessionObject(
+    Cloud::VelmoCloudClient* session = Cloud::CreateCloudSessionObject(
         scene, {host.Http(), Engine::FileSystem::Real(), *p.preferences, p.dataFolder}, cloud);
+    if (session != nullptr) {
+        session->AddLobbyAddOn(
+            [live = Cloud::VelmoLiveClient::Services{host.Http(), *p.preferences}](
+                Engine::GameObject& lobbyRoot) { Cloud::VelmoLiveClient::AddTo(lobbyRoot, live); });
+    }
 
     // The world's camera: the hero selection's figures and the arena stand in front of it.
     Engine::GameObject& cameraObject = scene.CreateObject("main-camera");
