@@ -3,7 +3,9 @@
 // the world panel's cards show like any asset. At most 16 are held.
 
 #include "engine/core/asset.h"
+#include "engine/core/text.h"
 #include "engine/graphics/image_decoder.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/image.h"
 #include "game/cloud/velmo_cloud_client.h"
 #include "game/definitions/character_class_data.h"
@@ -21,7 +23,16 @@ constexpr Engine::ImageLimits kPictureLimits{.maxBytes = VelmoLiveClient::MaxPic
 }  // namespace
 
 bool VelmoLiveClient::IsMediaPath(std::string_view path) {
-    return !path.empty() && path.starts_with(MediaPrefix) && path.find("..") == std::string_view::npos;
+    if (!path.starts_with(MediaPrefix) || path.find("..") != std::string_view::npos) return false;
+    // Every name below the folder is a real one: no blank or "." segment that would name the folder itself.
+    std::string_view rest = path.substr(MediaPrefix.size());
+    while (true) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view segment = rest.substr(0, slash);
+        if (Engine::IsBlank(segment) || segment == ".") return false;
+        if (slash == std::string_view::npos) return true;
+        rest.remove_prefix(slash + 1);
+    }
 }
 
 std::string VelmoLiveClient::TextureName(const std::string& url) const {
@@ -80,7 +91,7 @@ void VelmoLiveClient::LoadArt(const std::string& path, Engine::Image& image) {
     if (!IsMediaPath(path)) return;
     VelmoCloudClient* client = VelmoCloudClient::Instance();
     if (client == nullptr || !client->IsSessionReady()) return;
-    Engine::Weak<Engine::Image> target(&image, image.Token());
+    const Engine::Weak<Engine::Image> target = Engine::MakeWeak(image);
     FetchPicture(client->Endpoint() + path, [target](const std::string& name) {
         if (Engine::Image* shown = target.Get()) shown->Source(name);
     });

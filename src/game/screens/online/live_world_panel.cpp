@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/text.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/cloud/velmo_cloud_client.h"
@@ -40,11 +41,6 @@ constexpr const char* kEmptyTitle = "A FENDA AGUARDA";
 constexpr const char* kEmptyText =
     "Nenhum conteúdo desta categoria foi publicado. O painel poderá adicionar novidades sem uma nova build.";
 constexpr float kNarrowRoot = 950.0f;
-
-template <typename T>
-Engine::Weak<T> WeakOf(T& element) {
-    return Engine::Weak<T>(&element, element.Token());
-}
 
 std::unique_ptr<Engine::Label> Text(std::string text, int fontSize, Engine::Color color, bool bold) {
     auto label = std::make_unique<Engine::Label>(std::move(text));
@@ -100,7 +96,7 @@ void VelmoLiveClient::BuildSpotlight() {
                        .Class("live-dock")
                        .Hide();
     button.Clicked([this] { Open(); });
-    liveButton_ = WeakOf(button);
+    liveButton_ = Engine::MakeWeak(button);
 }
 
 void VelmoLiveClient::UpdateSpotlight() {
@@ -150,10 +146,10 @@ void VelmoLiveClient::Open() {
     actions.Add(Btn(
         "× FECHAR", [this] { Close(); }, 95));
 
-    versionLabel_ = WeakOf(modal.Add(Text("Catálogo remoto", 11, Dim, false)));
+    versionLabel_ = Engine::MakeWeak(modal.Add(Text("Catálogo remoto", 11, Dim, false)));
     categories_ = modal.Add(Row()).MarginTop(16).MarginBottom(6).Handle();
     auto& scroll = modal.Add(std::make_unique<Engine::ScrollView>(Engine::ScrollMode::Vertical)).FlexGrow(1);
-    sectionTitle_ = WeakOf(scroll.Add(Text("DESCUBRA SEU PRÓXIMO DESAFIO", 20, Pale, true)));
+    sectionTitle_ = Engine::MakeWeak(scroll.Add(Text("DESCUBRA SEU PRÓXIMO DESAFIO", 20, Pale, true)));
     tileGrid_ = scroll.Add(Row()).AlignItems(Engine::Align::FlexStart).PaddingTop(10).Handle();
 
     activePage_ = "all";

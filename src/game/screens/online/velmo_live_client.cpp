@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/element.h"
 #include "game/cloud/live_time.h"
 #include "game/cloud/velmo_cloud_client.h"
@@ -22,11 +23,6 @@ namespace {
 
 constexpr const char* kSnapshotPath = "/api/live/snapshot";
 constexpr double kBindRetrySeconds = 0.5;
-
-template <typename T>
-Engine::Weak<T> WeakOf(T& element) {
-    return Engine::Weak<T>(&element, element.Token());
-}
 
 bool SessionReady() {
     VelmoCloudClient* client = VelmoCloudClient::Instance();
@@ -77,6 +73,7 @@ void VelmoLiveClient::Unbind() {
     liveButton_ = {};
     bannerLabel_ = {};
     toastLabel_ = {};
+    orphanBanner_.reset();
     root_ = {};
     bound_ = false;
 }
@@ -116,13 +113,13 @@ void VelmoLiveClient::TryBind() {
                       .Padding(11, 16)
                       .BorderTopWidth(2)
                       .BorderTopColor(Gold);
-    toastLabel_ = WeakOf(toast);
+    toastLabel_ = Engine::MakeWeak(toast);
     if (Engine::Element* header = root->QClass<Engine::Element>("cloud-header-line")) {
-        bannerLabel_ = WeakOf(header->Add(std::move(banner)));
+        bannerLabel_ = Engine::MakeWeak(header->Add(std::move(banner)));
     } else {
         // Never shown: with no header line to stand in, the banner has nowhere to go.
         orphanBanner_ = std::move(banner);
-        bannerLabel_ = WeakOf(*orphanBanner_);
+        bannerLabel_ = Engine::MakeWeak(*orphanBanner_);
     }
     BuildSpotlight();
 }

@@ -53,6 +53,9 @@ TEST_F(LivePicturesTest, PathsThatLeaveTheMediaFolderAreNeverFetched) {
     EXPECT_EQ(live->RuntimeHeroCount(), 6u);
     for (const std::string path : {"/live-media/x.png", "/live-media/a/b.jpg"})
         EXPECT_TRUE(VelmoLiveClient::IsMediaPath(path)) << path;
+    for (const std::string path : {"/live-media/", "/live-media/.", "/live-media/a//b.png", "/live-media/ ",
+                                   "/live-media/a/./b.png", "/live-media/a/"})
+        EXPECT_FALSE(VelmoLiveClient::IsMediaPath(path)) << path;
 }
 
 TEST_F(LivePicturesTest, APictureTooLargeOrUnreadableLeavesThePreviousOne) {
