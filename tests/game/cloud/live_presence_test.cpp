@@ -25,6 +25,7 @@ class LivePresenceTest : public CloudClientTest {
 protected:
     LivePresenceTest() : clock(Noon()), scoped(clock) {
         presence = client->Object().GetComponent<VelmoLivePresence>();
+        if (presence != nullptr) presence->SetEnabled(true);
         player = scene->CreateObject("player-data").AddComponent<Player::PlayerData>();
     }
 
