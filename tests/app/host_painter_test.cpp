@@ -17,7 +17,8 @@ public:
     std::optional<Engine::ScreenNotice> NoticeFor(float width, float height) const override {
         if (!shown) return std::nullopt;
         seen = {width, height};
-        return Engine::ScreenNotice{{width / 4, 8, width / 2, 60}, "VELMO · SERVIDOR EM MANUTENÇÃO", "Já voltamos."};
+        return Engine::ScreenNotice{
+            {width / 4, 8, width / 2, 60}, "VELMO · SERVIDOR EM MANUTENÇÃO", "Já voltamos."};
     }
     bool shown = false;
     mutable Engine::Vector2 seen;

@@ -91,7 +91,8 @@ protected:
             std::nullopt);
         ASSERT_NE(client, nullptr);
         // The presence beside the client sends requests of its own, which these tests do not count.
-        if (auto* presence = client->Object().GetComponent<Cloud::VelmoLivePresence>()) presence->SetEnabled(false);
+        if (auto* presence = client->Object().GetComponent<Cloud::VelmoLivePresence>())
+            presence->SetEnabled(false);
         SignInClient();
     }
     // The client's cache files go before their folder does.
