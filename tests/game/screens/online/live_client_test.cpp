@@ -8,6 +8,7 @@
 #include "game/definitions/item_data.h"
 #include "game/definitions/item_database.h"
 #include "game/screens/online/velmo_live_client.h"
+#include "game/screens/screen_document.h"
 #include "live_client_fixture.h"
 
 namespace Velmo::Cloud::Testing {
@@ -28,6 +29,16 @@ bool InRoster(const UI::CityRPGMenu& lobby, const UI::CharacterClassData* hero) 
     const auto roster = lobby.Roster();
     return std::find(roster.begin(), roster.end(), hero) != roster.end();
 }
+
+// A screen of its own document, for a client on a root that is not the lobby.
+class BareScreen final : public Engine::Component, public Screens::ScreenDocument {
+public:
+    explicit BareScreen(Engine::Element* root) : root_(root) {}
+    Engine::Element* DocumentRoot() const override { return root_; }
+
+private:
+    Engine::Element* root_;
+};
 
 class LiveClientTest : public LiveClientFixture {};
 
@@ -299,6 +310,55 @@ TEST_F(LiveClientTest, ASignOutDuringAPollDoesNotHoldBackThePollAfterTheNextSign
     Pump(3);
     EXPECT_EQ(Count(kSnapshotRoute), before + 1);
     EXPECT_EQ(live->LastVersion(), "v1");
+}
+
+TEST_F(LiveClientTest, HidingTheLobbyTakesTheElementsAwayAndShowingItBindsAfreshAndPolls) {
+    Serve(Snapshot("v1", {Spotlight("b")}, R"(,"maintenance":{"active":true})"));
+    Live();
+    ASSERT_TRUE(IsShown(DockButton()));
+    live->Open();
+    Pump(1);
+    ASSERT_TRUE(live->PanelOpen());
+
+    lobbyObject->SetActive(false);
+    Pump(1);
+    EXPECT_FALSE(live->Bound());
+    EXPECT_FALSE(live->PanelOpen());
+    EXPECT_EQ(DockButton(), nullptr);
+    EXPECT_EQ(Banner(), nullptr);
+    EXPECT_EQ(ToastLabel(), nullptr);
+    EXPECT_TRUE(live->CurrentSnapshot()) << "the catalogue stays while the lobby is away";
+
+    const int before = Count(kSnapshotRoute);
+    lobbyObject->SetActive(true);
+    Pump(3);
+    EXPECT_TRUE(live->Bound());
+    EXPECT_EQ(Count(kSnapshotRoute), before + 1);
+    ASSERT_NE(DockButton(), nullptr);
+    EXPECT_EQ(panel.Root().QueryAll<Engine::Button>("live-dock").size(), 1u);
+    EXPECT_TRUE(IsShown(DockButton()));
+    EXPECT_TRUE(IsShown(Banner()));
+}
+
+TEST_F(LiveClientTest, BindingWaitsForTheRankingsButtonAndDropsWhatTheDocumentHasNoPlaceFor) {
+    Engine::Element& document = panel.Root().Emplace<Engine::Element>().Name("bare-document");
+    Engine::GameObject& bareRoot = scene.CreateObject("bare-root");
+    bareRoot.AddComponent<BareScreen>(&document);
+    VelmoLiveClient::AddTo(bareRoot, {http, preferences});
+    auto* bare = bareRoot.GetComponent<VelmoLiveClient>();
+    Serve(Snapshot("v1", {Spotlight("b")}, R"(,"maintenance":{"active":true})"));
+    Wait(2.0);
+    EXPECT_FALSE(bare->Bound());
+    EXPECT_EQ(Count(kSnapshotRoute), 0) << "no poll before binding";
+
+    document.Emplace<Engine::Element>()
+        .Add(std::make_unique<Engine::Button>("RANKING"))
+        .Name("cloud-rankings-button");
+    Wait(0.6);
+    EXPECT_TRUE(bare->Bound());
+    EXPECT_EQ(bare->LastVersion(), "v1");
+    EXPECT_EQ(document.Q<Engine::Button>("velmo-liveops-universal-entry"), nullptr) << "no dock to stand in";
+    EXPECT_EQ(document.Q<Engine::Label>("velmo-liveops-banner"), nullptr) << "no header line to stand in";
 }
 
 }  // namespace
