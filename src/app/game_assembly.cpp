@@ -48,6 +48,7 @@
 #include "game/screens/lobby/lobby_screen.h"
 #include "game/screens/online/velmo_cloud_lobby_ui.h"
 #include "game/screens/online/velmo_v20_hub.h"
+#include "game/screens/online/velmo_live_client.h"
 #include "game/screens/showcase/rift_staging_installer.h"
 #include "game/screens/start/start_screen.h"
 #include "game/shell/game_flow_controller.h"
@@ -192,6 +193,9 @@ void GameWorld::Assemble(AppHost& host) {
             scene, {host.Http(), Engine::FileSystem::Real(), *p.preferences, p.dataFolder}, cloud)) {
         client->AddLobbyAddOn(&Cloud::VelmoCloudLobbyUI::AttachTo);
         client->AddLobbyAddOn(&Cloud::VelmoV20Hub::AttachTo);
+        client->AddLobbyAddOn(
+            [live = Cloud::VelmoLiveClient::Services{host.Http(), *p.preferences}](
+                Engine::GameObject& lobbyRoot) { Cloud::VelmoLiveClient::AttachTo(lobbyRoot, live); });
     }
 
     // The world's camera: the hero selection's figures and the arena stand in front of it.

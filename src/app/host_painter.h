@@ -1,15 +1,18 @@
 #pragma once
 
 // What the host draws a frame with: the world's sprites through the camera, then every panel in its
-// sorting order, onto one canvas, with one texture cache for both. The panels it paints measure their
+// sorting order, then the notice box a component of the scene asks for over all of them, onto one canvas,
+// with one texture cache for the world and the panels. The panels it paints measure their
 // texts with the fonts they are drawn in, from the moment they are attached, so layout (and what the
 // driver reports of it) is the layout on screen.
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/world_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen_notice.h"
 #include "engine/ui/panel_painter.h"
 #include "engine/ui/panel_stack.h"
 
@@ -34,10 +37,13 @@ public:
     void Paint(const Engine::Scene& scene, const Engine::PanelStack& stack);
 
 private:
+    std::optional<Engine::ScreenNotice> CurrentNotice(const Engine::Scene& scene) const;
+
     Engine::Canvas& canvas_;
     Engine::PanelPainter panels_;
     Engine::WorldRenderer world_;
     Engine::WorldDrawOptions worldOptions_;
+    std::optional<Engine::ScreenNotice> paintedNotice_;
 };
 
 }  // namespace Velmo::App

@@ -1,6 +1,7 @@
 #include "engine/graphics/texture_cache.h"
 
 #include "engine/core/text.h"
+#include "engine/graphics/memory_image.h"
 
 namespace Velmo::Engine {
 
@@ -32,6 +33,11 @@ Result<Texture> TextureCache::Keep(const std::string& key, Result<RgbaImage> ima
 Result<Texture> TextureCache::Load(const std::string& path, PixelSize size) {
     const std::string key = Key(path, size);
     if (const Result<Texture>* found = entries_.Find(key)) return *found;
+    if (MemoryImage::IsName(path)) {
+        const MemoryImage::Stored* stored = MemoryImage::Find(path);
+        if (stored == nullptr) return Keep(key, Fail("the picture is no longer held"));
+        return Keep(key, DecodeImage(stored->bytes, stored->limits));
+    }
     if (IsSvgPath(path)) return Keep(key, DecodeSvgFile(path, size.width, size.height));
     return Keep(key, DecodeImageFile(path, fileLimits_));
 }

@@ -28,8 +28,9 @@ public:
     explicit TextureCache(Canvas& canvas, ImageLimits fileLimits = {}, std::int64_t maxBytes = kDefaultBytes,
                           std::size_t maxEntries = kDefaultEntries);
 
-    // An asset file. SVG is rasterised at the size given (zero: its own size); PNG and JPEG come at their
-    // own size, and the size only tells entries apart.
+    // An asset file, or a picture held in memory under its reserved name (MemoryImage). SVG is rasterised
+    // at the size given (zero: its own size); PNG and JPEG come at their own size, and the size only tells
+    // entries apart.
     Result<Texture> Load(const std::string& path, PixelSize size = {});
     // Encoded bytes from outside (a downloaded portrait): PNG or JPEG within the limits, kept under key.
     Result<Texture> LoadEncoded(const std::string& key, std::span<const std::uint8_t> bytes,

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/graphics/memory_image.h"
 #include "engine/graphics/world_projection.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
@@ -18,7 +19,9 @@ namespace {
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 std::string SpritePath(const std::string& sprite, const WorldDrawOptions& options) {
-    if (options.assetRoot.empty() || std::filesystem::path(sprite).is_absolute()) return sprite;
+    if (options.assetRoot.empty() || std::filesystem::path(sprite).is_absolute() ||
+        MemoryImage::IsName(sprite))
+        return sprite;
     return (std::filesystem::path(options.assetRoot) / sprite).string();
 }
 

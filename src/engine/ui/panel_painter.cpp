@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/graphics/memory_image.h"
 #include "engine/graphics/svg_size.h"
 #include "engine/ui/css_error_list.h"
 #include "engine/ui/default_theme.h"
@@ -310,7 +311,7 @@ void PanelPainter::PaintImageElement(Frame& frame, Element& element, const Trans
 
 std::string PanelPainter::ResolvePath(const std::string& path) const {
     const std::filesystem::path given(path);
-    if (given.is_absolute() || assetRoot_.empty()) return path;
+    if (given.is_absolute() || assetRoot_.empty() || MemoryImage::IsName(path)) return path;
     return (assetRoot_ / given).string();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/cloud/http_layer.h"
 #include "game/cloud/session_screens.h"
+#include "game/cloud/velmo_live_presence.h"
 #include "game/player/player_data.h"
 #include "game/save/save_system.h"
 
@@ -207,7 +208,9 @@ VelmoCloudClient* CreateCloudSessionObject(Engine::Scene& scene, CloudServices s
     if (VelmoCloudClient::Instance() != nullptr) return nullptr;
     Engine::GameObject& object = scene.CreateObject(std::string(VelmoCloudClient::ObjectName));
     object.SetKeptAcrossLoads(true);
-    return object.AddComponent<VelmoCloudClient>(std::move(services), std::move(settings));
+    auto* client = object.AddComponent<VelmoCloudClient>(std::move(services), std::move(settings));
+    object.AddComponent<VelmoLivePresence>();
+    return client;
 }
 
 }  // namespace Velmo::Cloud

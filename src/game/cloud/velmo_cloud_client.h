@@ -84,6 +84,8 @@ public:
     // The API base address of the last sign-in, kept after sign-out; "" before one.
     const std::string& Endpoint() const { return endpoint_; }
     std::int32_t ServerSaveVersion() const { return cloudVersion_; }
+    // Changes at every sign-out and sign-in, so a caller can tell a request of an ended session apart.
+    std::uint32_t SessionEpoch() const { return sessionEpoch_; }
     std::string RememberedUsername() const;
     float SyncInterval() const;
     std::int32_t Timeout() const;
@@ -178,8 +180,8 @@ private:
     SentSnapshots sent_;
 };
 
-// Creates the session's object, kept across scene loads, with the client on it; nothing when a client
-// exists already. Call before the first scene loads.
+// Creates the session's object, kept across scene loads, with the client and its presence on it; nothing when
+// a client exists already. Call before the first scene loads.
 VelmoCloudClient* CreateCloudSessionObject(Engine::Scene& scene, CloudServices services,
                                            std::optional<VelmoCloudSettings> settings);
 

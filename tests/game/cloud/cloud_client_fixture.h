@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "fake_save_server.h"
 #include "game/cloud/velmo_cloud_client.h"
+#include "game/cloud/velmo_live_presence.h"
 #include "game/save/save_system.h"
 #include "support/temp_folder.h"
 
@@ -58,6 +59,8 @@ protected:
         scene = std::make_unique<Engine::Scene>();
         client = CreateCloudSessionObject(*scene, CloudServices{http, files, preferences, folder.Path()},
                                           std::move(settings));
+        // The presence beside the client sends requests of its own; only its own tests want them.
+        if (auto* presence = client->Object().GetComponent<VelmoLivePresence>()) presence->SetEnabled(false);
     }
 
     // Frames of 0.1 s for `seconds`, replies handed over after each.

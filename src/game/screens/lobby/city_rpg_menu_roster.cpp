@@ -118,6 +118,15 @@ void CityRPGMenu::UnregisterLiveHero(const CharacterClassData* hero) {
     auto& roster = settings_.characterRoster;
     if (auto found = std::find(roster.begin(), roster.end(), hero); found != roster.end())
         roster.erase(found);
+    // A player left on a withdrawn hero would play as none: the first owned hero still here takes over.
+    // The hero stays owned, so it is there again should the server bring it back.
+    Player::PlayerData* player = playerData_.Get();
+    if (player == nullptr || player->SelectedClass() != hero) return;
+    for (const CharacterClassData* other : roster) {
+        if (other != nullptr && player->OwnsCharacter(other->ClassId()) &&
+            player->TrySetActiveCharacter(other, true))
+            return;
+    }
 }
 
 bool CityRPGMenu::RegisterLiveItem(const RPG::ItemData* item) {

@@ -9,6 +9,7 @@
 #include "engine/net/fake_http_client.h"
 #include "fake_save_server.h"
 #include "game/cloud/velmo_cloud_client.h"
+#include "game/cloud/velmo_live_presence.h"
 #include "game/screens/lobby/lobby_kit.h"
 #include "lobby_fixture.h"
 #include "support/log_expectations.h"
@@ -89,6 +90,9 @@ protected:
             scene, Cloud::CloudServices{http, Engine::FileSystem::Real(), preferences, folder.Path()},
             std::nullopt);
         ASSERT_NE(client, nullptr);
+        // The presence beside the client sends requests of its own, which these tests do not count.
+        if (auto* presence = client->Object().GetComponent<Cloud::VelmoLivePresence>())
+            presence->SetEnabled(false);
         SignInClient();
     }
     // The client's cache files go before their folder does.
