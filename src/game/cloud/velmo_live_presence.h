@@ -14,13 +14,10 @@
 #include "engine/core/record_fields.h"
 #include "engine/scene/component.h"
 #include "engine/scene/screen_notice.h"
-#include "game/cloud/speed_refresh.h"
 
 namespace Velmo::Cloud {
 
-class VelmoLivePresence final : public Engine::Component,
-                                public Engine::ScreenNoticeSource,
-                                public SpeedRefresh {
+class VelmoLivePresence final : public Engine::Component, public Engine::ScreenNoticeSource {
 public:
     static constexpr std::int32_t kDefaultSpeed = 8;
     static constexpr double kHeartbeatSeconds = 60.0;
@@ -65,7 +62,7 @@ public:
     };
 
     // The next frame fetches the speed ceiling.
-    void RefreshSpeedNow() override { nextSpeedRefresh_ = 0.0; }
+    void RefreshSpeedNow() { nextSpeedRefresh_ = 0.0; }
     void ApplyServerSpeed();
 
     // ---- State, for the screens and tests

@@ -8,8 +8,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text_field.h"
 #include "game/cloud/http_layer.h"
-#include "game/cloud/speed_refresh.h"
 #include "game/cloud/velmo_cloud_client.h"
+#include "game/cloud/velmo_live_presence.h"
 #include "game/screens/online/hub_records.h"
 #include "game/screens/online/hub_tabs.h"
 #include "game/screens/online/reply_reading.h"
@@ -52,7 +52,7 @@ void VelmoV20Hub::ClaimMail(const std::string& mailId) {
                      }
                      // A claim of Keldrins can lift the account's speed ceiling: the presence reads it again
                      // now.
-                     if (auto* presence = hub->GetScene().FindComponent<SpeedRefresh>(true))
+                     if (auto* presence = hub->GetScene().FindComponent<VelmoLivePresence>(true))
                          presence->RefreshSpeedNow();
                      hub->SelectTab("mail");
                  });

@@ -6,7 +6,7 @@
 #include "engine/core/number_format.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
-#include "game/cloud/speed_refresh.h"
+#include "game/cloud/velmo_live_presence.h"
 #include "game/save/save_json.h"
 #include "game/save/save_system.h"
 #include "game/screens/online/hub_kit.h"
@@ -28,12 +28,7 @@ constexpr const char* kMail = "GET /api/v20/mail";
 constexpr const char* kNews = "GET /api/v20/news";
 constexpr const char* kFriends = "GET /api/v20/friends";
 constexpr const char* kCatalog = "GET /api/v20/catalog";
-
-class FakePresence final : public Engine::Component, public Cloud::SpeedRefresh {
-public:
-    void RefreshSpeedNow() override { ++calls; }
-    int calls = 0;
-};
+constexpr const char* kSpeed = "GET /api/v21/speed";
 
 class HubTest : public OnlineFixture {
 protected:
@@ -156,8 +151,11 @@ TEST_F(HubTest, TheOverlayOpensOnTheMailWithTwelveTabs) {
 }
 
 TEST_F(HubTest, AClaimPostsTheEscapedIdThenReadsTheSpeedAgainAndReloadsTheMail) {
-    auto* presence = scene.CreateObject("presence").AddComponent<FakePresence>();
+    // The session's presence reads the ceiling once at sign-in, then every 70 s unless asked sooner.
+    Answer(kSpeed, 200, R"({"maxMultiplier":16})");
+    client->Object().GetComponent<Cloud::VelmoLivePresence>()->SetEnabled(true);
     OpenHub();
+    ASSERT_EQ(Count(kSpeed), 1);
     Hold("POST /api/v20/mail/m%201/claim");
     Click(*ButtonIn(*hub->Body(), "RESGATAR ANEXOS"));
     EXPECT_EQ(Status(), "Verificando resgate no servidor...");
@@ -168,21 +166,22 @@ TEST_F(HubTest, AClaimPostsTheEscapedIdThenReadsTheSpeedAgainAndReloadsTheMail) 
         R"({"messages":[{"id":"m 1","subject":"Presente","claimed":true,"attachments":[{"type":"keldrins","quantity":50}]}]})");
     Release("POST /api/v20/mail/m%201/claim", 200, "{}");
     Pump(2);
-    EXPECT_EQ(presence->calls, 1);
+    EXPECT_EQ(Count(kSpeed), 2);
     EXPECT_EQ(Count(kMail), 2);
     EXPECT_TRUE(Contains(BodyTexts(), "✓ Recompensas resgatadas"));
     EXPECT_EQ(ButtonIn(*hub->Body(), "RESGATAR ANEXOS"), nullptr);
 }
 
 TEST_F(HubTest, AFailedClaimShowsTheServersWordsAndReadsNothingAgain) {
-    auto* presence = scene.CreateObject("presence").AddComponent<FakePresence>();
+    Answer(kSpeed, 200, R"({"maxMultiplier":16})");
+    client->Object().GetComponent<Cloud::VelmoLivePresence>()->SetEnabled(true);
     Answer("POST /api/v20/mail/m%201/claim", 409, R"({"message":"Já resgatado"})");
     OpenHub();
     Click(*ButtonIn(*hub->Body(), "RESGATAR ANEXOS"));
     Pump(2);
     EXPECT_EQ(Status(), "409: Já resgatado");
     EXPECT_TRUE(StatusFailed());
-    EXPECT_EQ(presence->calls, 0);
+    EXPECT_EQ(Count(kSpeed), 1);
     EXPECT_EQ(Count(kMail), 1);
 }
 
