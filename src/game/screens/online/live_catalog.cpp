@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 
 #include "engine/core/clock.h"
+#include "engine/core/enum_names.h"
 #include "game/cloud/app_identity.h"
 #include "game/cloud/live_time.h"
 #include "game/definitions/character_class_data.h"
@@ -53,8 +55,11 @@ std::int32_t Attribute(std::int32_t value) { return value <= 0 ? kDefaultAttribu
 std::vector<RPG::RPGEffect> EffectsOf(const LiveDocument& document) {
     std::vector<RPG::RPGEffect> effects;
     for (const LiveEffect& live : document.effects) {
+        const std::optional<RPG::RPGEffectType> kind =
+            Engine::ValueOfName<RPG::RPGEffectType>(live.effectType);
+        if (!kind) continue;
         RPG::RPGEffect effect;
-        effect.effectType = static_cast<RPG::RPGEffectType>(live.effectType);
+        effect.effectType = *kind;
         effect.amount = live.amount;
         effect.threshold = live.threshold;
         effect.chancePercent = live.chancePercent;

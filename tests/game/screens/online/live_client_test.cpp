@@ -93,8 +93,11 @@ TEST_F(LiveClientTest, NewEntriesAreCountedAndTheToastLastsSevenSecondsFromTheLa
 }
 
 TEST_F(LiveClientTest, ALiveHeroJoinsTheRosterCanBePlayedAndLeavesAPlayableHeroWhenWithdrawn) {
-    Serve(Snapshot("v1", {Hero("vulto", R"(,"dodge":0,"counterAttack":150,"rarity":3)"), Hero("knight"),
-                          Item("elixir", R"(,"effects":[{"effectType":1,"amount":5},{"effectType":999}])")}));
+    Serve(Snapshot(
+        "v1",
+        {Hero("vulto", R"(,"dodge":0,"counterAttack":150,"rarity":3)"), Hero("knight"),
+         Item("elixir",
+              R"(,"effects":[{"effectType":"MaxHealthFlat","amount":5},{"effectType":"NoSuchEffect"}])")}));
     Live();
     const UI::CharacterClassData* vulto = live->RuntimeHero("vulto");
     ASSERT_NE(vulto, nullptr);
@@ -108,6 +111,10 @@ TEST_F(LiveClientTest, ALiveHeroJoinsTheRosterCanBePlayedAndLeavesAPlayableHeroW
     ASSERT_NE(elixir, nullptr);
     EXPECT_EQ(database.GetById("elixir"), elixir);
     EXPECT_EQ(elixir->MaxStack(), 3);
+    // Effects come by name, as in the content files; a kind this build does not know is left out.
+    ASSERT_EQ(elixir->effects.size(), 1u);
+    EXPECT_EQ(elixir->effects[0].effectType, RPG::RPGEffectType::MaxHealthFlat);
+    EXPECT_EQ(elixir->effects[0].amount, 5.0f);
 
     Player::PlayerData& player = *Player::PlayerData::Instance();
     ASSERT_TRUE(player.UnlockCharacter(vulto, true, false));
