@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_element.h"
 #include "game/screens/online/velmo_cloud_lobby_ui.h"
@@ -18,11 +19,6 @@ constexpr float kPaddingBottom = 28.0f;
 constexpr float kFooterHeight = 10.0f + 34.0f + 5.0f;
 constexpr float kToolbarClearance =
     Screens::kToolbarBottom + Screens::kToolbarHeight - kPaddingBottom - kFooterHeight;
-
-template <typename T>
-Engine::Weak<T> WeakOf(T& element) {
-    return Engine::Weak<T>(&element, element.Token());
-}
 
 }  // namespace
 
@@ -72,7 +68,7 @@ void VelmoCloudLobbyUI::BuildPanel() {
     popup_ = popup.Handle();
 
     auto& header = popup.Emplace<Element>().Row().AlignItems(Engine::Align::Center);
-    title_ = WeakOf(header.Add(MakeLabel("PLACARES — VELMO 0.2.0", 22, Gold, true)).FlexGrow(1));
+    title_ = Engine::MakeWeak(header.Add(MakeLabel("PLACARES — VELMO 0.2.0", 22, Gold, true)).FlexGrow(1));
     header.Add(MakeButton(
         "RANKINGS",
         [this] {
@@ -85,21 +81,21 @@ void VelmoCloudLobbyUI::BuildPanel() {
     header.Add(MakeButton(
         "FECHAR", [this] { Close(); }, 80));
 
-    message_ = WeakOf(popup.Add(MakeLabel("Carregando...", 11, Subtle, false)));
+    message_ = Engine::MakeWeak(popup.Add(MakeLabel("Carregando...", 11, Subtle, false)));
 
     // The body stops above the shell's toolbar, which stands in the screen's bottom right corner.
     auto& body = popup.Emplace<Element>().Row().FlexGrow(1).MinHeight(0).MarginBottom(kToolbarClearance);
     auto& list =
         body.Emplace<Engine::ScrollView>().Width(250).MinWidth(180).BackgroundColor(Panel).MarginRight(12);
     list.Content().Padding(8);
-    metricList_ = WeakOf(list);
+    metricList_ = Engine::MakeWeak(list);
     auto& column = body.Emplace<Engine::ScrollView>().FlexGrow(1);
-    content_ = WeakOf(column);
+    content_ = Engine::MakeWeak(column);
 
     auto& footer = popup.Emplace<Element>().Row().MarginTop(10);
-    back_ = WeakOf(footer.Add(MakeButton(
+    back_ = Engine::MakeWeak(footer.Add(MakeButton(
         "< ANTERIOR", [this] { PreviousPage(); }, 130)));
-    forward_ = WeakOf(footer.Add(MakeButton(
+    forward_ = Engine::MakeWeak(footer.Add(MakeButton(
         "PRÓXIMA >", [this] { NextPage(); }, 130)));
     footer.Add(MakeButton(
         "TROCAR CONTA", [this] { ConfirmLogout(); }, 140));

@@ -6,6 +6,7 @@
 #include "engine/core/json.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/text_field.h"
 #include "game/cloud/http_layer.h"
 #include "game/cloud/velmo_cloud_client.h"
@@ -41,7 +42,7 @@ void VelmoV20Hub::ClaimMail(const std::string& mailId) {
     VelmoCloudClient* client = ReadyClient();
     if (client == nullptr || !UsableRouteId(mailId)) return;
     SetStatus("Verificando resgate no servidor...", true);
-    Engine::Weak<VelmoV20Hub> self(this, Token());
+    const auto self = Engine::MakeWeak(this);
     client->Post("/api/v20/mail/" + EscapeUriData(mailId) + "/claim", "{}",
                  [self](bool ok, std::string text) {
                      VelmoV20Hub* hub = self.Get();
@@ -61,7 +62,7 @@ void VelmoV20Hub::ClaimMail(const std::string& mailId) {
 void VelmoV20Hub::RegisterAttendance() {
     VelmoCloudClient* client = ReadyClient();
     if (client == nullptr) return;
-    Engine::Weak<VelmoV20Hub> self(this, Token());
+    const auto self = Engine::MakeWeak(this);
     client->Post("/api/v20/presence/claim", "{}", [self](bool ok, std::string text) {
         VelmoV20Hub* hub = self.Get();
         if (hub == nullptr || !hub->IsCurrent("presence")) return;
@@ -81,7 +82,7 @@ void VelmoV20Hub::SendInvite(Engine::TextField& field) {
     }
     VelmoCloudClient* client = ReadyClient();
     if (client == nullptr) return;
-    Engine::Weak<VelmoV20Hub> self(this, Token());
+    const auto self = Engine::MakeWeak(this);
     client->Post("/api/v20/friends/request", Engine::ToJson(Hub::NameInput{name}),
                  [self](bool ok, std::string text) {
                      VelmoV20Hub* hub = self.Get();
@@ -97,7 +98,7 @@ void VelmoV20Hub::SendInvite(Engine::TextField& field) {
 void VelmoV20Hub::AcceptFriend(const std::string& requester) {
     VelmoCloudClient* client = ReadyClient();
     if (client == nullptr || !UsableRouteId(requester)) return;
-    Engine::Weak<VelmoV20Hub> self(this, Token());
+    const auto self = Engine::MakeWeak(this);
     client->Post("/api/v20/friends/" + EscapeUriData(requester) + "/accept", "{}",
                  [self](bool ok, std::string text) {
                      VelmoV20Hub* hub = self.Get();

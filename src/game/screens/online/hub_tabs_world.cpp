@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/text.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/text_field.h"
 #include "game/save/player_save_data.h"
 #include "game/screens/online/hub_kit.h"
@@ -50,7 +51,7 @@ void AddFriendForm(Element& body, const HubActions& actions) {
                       .Height(36)
                       .MarginRight(8)
                       .MarginBottom(6);
-    Engine::Weak<Engine::TextField> weakField(&field, field.Token());
+    const auto weakField = Engine::MakeWeak(field);
     row.Add(HubButton("ENVIAR CONVITE", 180)).OnClick([send = actions.sendInvite, weakField] {
         if (auto* name = weakField.Get(); name != nullptr && send) send(*name);
     });

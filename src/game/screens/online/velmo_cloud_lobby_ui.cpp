@@ -6,6 +6,7 @@
 #include "engine/scene/frame_time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_element.h"
 #include "game/cloud/velmo_cloud_client.h"
@@ -77,15 +78,13 @@ void VelmoCloudLobbyUI::Bind() {
     actionBar_ = {};
 
     if (button != nullptr) {
-        nativeRankingsButton_ = Engine::Weak<Engine::Button>(button, button->Token());
+        nativeRankingsButton_ = Engine::MakeWeak(button);
         rankingsClick_ = button->OnClick([this] { OpenRankings(); });
-        nativeAccountName_ = accountName != nullptr
-                                 ? Engine::Weak<Engine::Label>(accountName, accountName->Token())
-                                 : Engine::Weak<Engine::Label>();
+        nativeAccountName_ =
+            accountName != nullptr ? Engine::MakeWeak(accountName) : Engine::Weak<Engine::Label>();
         if (auto* client = VelmoCloudClient::Instance(); client != nullptr && accountName != nullptr)
             accountName->SetText(client->Username());
-        syncStatus_ = sync != nullptr ? Engine::Weak<Engine::Label>(sync, sync->Token())
-                                      : Engine::Weak<Engine::Label>();
+        syncStatus_ = sync != nullptr ? Engine::MakeWeak(sync) : Engine::Weak<Engine::Label>();
         return;
     }
     nativeRankingsButton_ = {};
@@ -102,7 +101,7 @@ void VelmoCloudLobbyUI::Bind() {
         "PLACARES / PERFIL", [this] { OpenRankings(); }, 150));
     auto& label = bar.Add(MakeLabel("NUVEM OK", 10, Gold, true)).MarginTop(9).MarginLeft(6);
     actionBar_ = bar.Handle();
-    syncStatus_ = Engine::Weak<Engine::Label>(&label, label.Token());
+    syncStatus_ = Engine::MakeWeak(label);
 }
 
 void VelmoCloudLobbyUI::Update() {
@@ -173,7 +172,7 @@ void VelmoCloudLobbyUI::Close() {
 
 std::function<void(bool, std::string)> VelmoCloudLobbyUI::Reply(
     std::uint64_t serial, void (VelmoCloudLobbyUI::*reply)(std::uint64_t, bool, const std::string&)) {
-    Engine::Weak<VelmoCloudLobbyUI> self(this, Token());
+    const auto self = Engine::MakeWeak(this);
     return [self, serial, reply](bool ok, std::string text) {
         if (VelmoCloudLobbyUI* ui = self.Get()) (ui->*reply)(serial, ok, text);
     };

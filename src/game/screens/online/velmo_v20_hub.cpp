@@ -7,6 +7,7 @@
 #include "engine/scene/frame_time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_element.h"
 #include "game/cloud/velmo_cloud_client.h"
@@ -65,12 +66,14 @@ void VelmoV20Hub::TryBind() {
     auto& entry = dock->Add(HubButton("CENTRAL", 103))
                       .Name("velmo020-hub-button")
                       .Class("dock-button")
-                      .Class("hub-dock");
+                      .Class("hub-dock")
+                      // The dock centres its row: the kit's bottom margin would lift this one above the rest.
+                      .MarginBottom(0);
     entry.OnClick([this] { Open(); });
-    entry_ = Engine::Weak<Engine::Button>(&entry, entry.Token());
+    entry_ = Engine::MakeWeak(entry);
 
     if (auto* mail = root->Q<Engine::Button>("imperial-mail-button")) {
-        mailShortcut_ = Engine::Weak<Engine::Button>(mail, mail->Token());
+        mailShortcut_ = Engine::MakeWeak(mail);
         mailClick_ = mail->OnClick([this] { Open(); });
     }
 
@@ -78,7 +81,7 @@ void VelmoV20Hub::TryBind() {
     indicator->Name("velmo020-keldrins").MarginTop(3);
     if (Element* line = root->QClass<Element>("cloud-header-line")) {
         auto& shown = line->Add(std::move(indicator));
-        keldrinIndicator_ = Engine::Weak<Engine::Label>(&shown, shown.Token());
+        keldrinIndicator_ = Engine::MakeWeak(shown);
     }
     nextWalletRefresh_ = 0.0;
     RefreshIndicator();
@@ -88,7 +91,7 @@ void VelmoV20Hub::RefreshIndicator() {
     nextWalletRefresh_ = Time().RealtimeSinceStart() + kWalletRefreshSeconds;
     VelmoCloudClient* client = VelmoCloudClient::Instance();
     if (client == nullptr) return;
-    Engine::Weak<VelmoV20Hub> self(this, Token());
+    const auto self = Engine::MakeWeak(this);
     client->Get(std::string(Hub::kWalletRoute), [self](bool ok, std::string text) {
         VelmoV20Hub* hub = self.Get();
         if (hub == nullptr || !hub->ActiveAndEnabled() || !hub->binding_) return;
@@ -139,7 +142,7 @@ void VelmoV20Hub::Open() {
     header.Add(HubButton("FECHAR", 92)).OnClick([this] { Close(); });
 
     auto& status = overlay.Add(HubLabel("", 12, Muted)).Name("velmo020-hub-status");
-    status_ = Engine::Weak<Engine::Label>(&status, status.Token());
+    status_ = Engine::MakeWeak(status);
 
     // The tabs and the body stop above the shell's toolbar, which stands in the screen's bottom right corner.
     auto& row = overlay.Add(Row());
@@ -156,7 +159,7 @@ void VelmoV20Hub::Open() {
             .OnClick([this, id] { SelectTab(id); });
     }
     auto& body = row.Emplace<Engine::ScrollView>().Name("velmo020-hub-body").FlexGrow(1);
-    body_ = Engine::Weak<Engine::ScrollView>(&body, body.Token());
+    body_ = Engine::MakeWeak(body);
     SelectTab("mail");
 }
 
@@ -227,7 +230,7 @@ void VelmoV20Hub::ShowTab(const std::string& id, std::uint64_t serial) {
 void VelmoV20Hub::Fetch(std::string route, std::string id, std::uint64_t serial, bool useRenderer) {
     VelmoCloudClient* client = VelmoCloudClient::Instance();
     if (client == nullptr || route.empty()) return;
-    Engine::Weak<VelmoV20Hub> self(this, Token());
+    const auto self = Engine::MakeWeak(this);
     const bool wallet = route == Hub::kWalletRoute;
     client->Get(route, [self, id, serial, useRenderer, wallet](bool ok, std::string text) {
         VelmoV20Hub* hub = self.Get();
