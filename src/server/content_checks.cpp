@@ -34,11 +34,18 @@ public:
             Add(place, "must be an ISO 8601 time with Z or an offset");
         }
     }
-    void Rewards(const std::string& place, const std::vector<Reward>& rewards) {
+    // A shop's reward types are only shown ("◆ 60 keldrins"), so they are words in the players' language;
+    // elsewhere a type decides what a claim pays, and is a plain id.
+    enum class RewardTypes { PlainIds, ShownWords };
+    void Rewards(const std::string& place, const std::vector<Reward>& rewards,
+                 RewardTypes types = RewardTypes::PlainIds) {
         for (std::size_t at = 0; at < rewards.size(); ++at) {
             const std::string field = place + "[" + std::to_string(at) + "]";
-            if (!IsPlainId(rewards[at].type))
+            if (types == RewardTypes::ShownWords) {
+                NotBlank(field + ".type", rewards[at].type);
+            } else if (!IsPlainId(rewards[at].type)) {
                 Add(field + ".type", "must be letters a-z, digits, \"_\" or \"-\"");
+            }
             if (!IsPlainId(rewards[at].id)) Add(field + ".id", "must be letters a-z, digits, \"_\" or \"-\"");
             if (rewards[at].quantity < 1) Add(field + ".quantity", "must be at least 1");
         }
@@ -128,7 +135,7 @@ std::vector<std::string> CheckCatalog(const CatalogPage& file) {
         if (product.purchasingEnabled)
             problems.Add(place + ".purchasingEnabled", "must be false: nothing is sold");
         if (product.rewards.empty()) problems.Add(place + ".rewards", "must hold at least one reward");
-        problems.Rewards(place + ".rewards", product.rewards);
+        problems.Rewards(place + ".rewards", product.rewards, Problems::RewardTypes::ShownWords);
     }
     if (file.purchasingEnabled) problems.Add("$.purchasingEnabled", "must be false: nothing is sold");
     return problems.Take();
