@@ -146,6 +146,8 @@ void VelmoLiveClient::ApplyRuntimeCatalog() {
         if (!itemsSeen.contains(slug)) goneItems.push_back(slug);
     }
     for (const std::string& slug : goneItems) DropItem(slug);
+    // Only now is a saved active hero that the roster lacks known to be withdrawn rather than late.
+    lobby->SettleMissingActiveHero();
 }
 
 void VelmoLiveClient::DropHero(const std::string& slug) {
