@@ -112,8 +112,10 @@ std::vector<std::string> CheckLiveFile(const LiveFile& file, const std::filesyst
         if (document.usdCents < 0) problems.Add(place + ".document.usdCents", "must not be negative");
         problems.Rewards(place + ".document.rewards", document.rewards);
         for (std::size_t at = 0; at < document.effects.size(); ++at) {
-            problems.NotBlank(place + ".document.effects[" + std::to_string(at) + "].effectType",
-                              document.effects[at].effectType);
+            if (document.effects[at].effectType <= 0) {
+                problems.Add(place + ".document.effects[" + std::to_string(at) + "].effectType",
+                             "must be an effect kind's number, such as 42");
+            }
         }
     }
     return problems.Take();

@@ -12,9 +12,10 @@
 
 namespace Velmo::Server {
 
-// An item effect, with its kind by the game's own name for it ("BonusDamage").
+// An item effect, with its kind by the game's number for it (42, a least D20 roll): the client reads a
+// number, and a name there would make it drop the whole snapshot.
 struct LiveEffect {
-    std::string effectType;
+    std::int32_t effectType = 0;
     float amount = 0.0f;
     std::int32_t threshold = 0;
     float chancePercent = 100.0f;

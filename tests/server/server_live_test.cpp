@@ -74,6 +74,15 @@ TEST_F(LiveContentTest, TheSnapshotAndSpeedFollowTheLiveFileAsItIsEdited) {
              "v3", 64,
              R"(,{"kind": "item", "slug": "x", "document": {"title": "X", "spriteUrl": "/live-media/../live.json"}})"),
          "$.entries[1].document.spriteUrl"},
+        // The game reads an effect's kind as a number, and drops a whole snapshot that names one.
+        {LiveFile(
+             "v3", 64,
+             R"(,{"kind": "item", "slug": "x", "document": {"title": "X", "effects": [{"effectType": "MinimumD20Roll"}]}})"),
+         "$.entries[1].document.effects[0].effectType"},
+        {LiveFile(
+             "v3", 64,
+             R"(,{"kind": "item", "slug": "x", "document": {"title": "X", "effects": [{"effectType": 0}]}})"),
+         "$.entries[1].document.effects[0].effectType"},
     };
     for (const auto& [text, problem] : broken) {
         ExpectLog logged(Engine::LogLevel::Error, problem);

@@ -56,6 +56,27 @@ Answer& Answer::WithElements(const std::vector<DisplayedElement>& elements) {
     return *this;
 }
 
+Answer& Answer::WithNotice(const std::optional<Engine::ScreenNotice>& notice) {
+    members_.push_back(Member("notice", [&notice](Writer& out) {
+        if (!notice) return out.Null();
+        out.BeginObject();
+        out.Key("title");
+        out.String(notice->title);
+        out.Key("body");
+        out.String(notice->body);
+        out.Key("x");
+        out.Float(notice->rect.x);
+        out.Key("y");
+        out.Float(notice->rect.y);
+        out.Key("width");
+        out.Float(notice->rect.width);
+        out.Key("height");
+        out.Float(notice->rect.height);
+        out.EndObject();
+    }));
+    return *this;
+}
+
 Answer& Answer::WithSave(const std::optional<std::string>& document) {
     // The document goes in as it is, so it must be JSON itself; anything else would break the line.
     Engine::JsonDetail::Node parsed;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/drive/displayed_elements.h"
+#include "engine/scene/screen_notice.h"
 
 namespace Velmo::App {
 
@@ -22,6 +23,9 @@ public:
 
     // "elements": name, kind, classes, text, enabled and the box in window pixels of each.
     Answer& WithElements(const std::vector<DisplayedElement>& elements);
+    // "notice": the box the host draws over every panel (title, body and its box in window pixels), or
+    // null. It is painted, not laid out, so without this a script could not see it.
+    Answer& WithNotice(const std::optional<Engine::ScreenNotice>& notice);
     // "save": the document as it is (it must be JSON), or null.
     Answer& WithSave(const std::optional<std::string>& document);
     Answer& WithNumber(std::string key, double value);

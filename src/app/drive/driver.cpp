@@ -45,7 +45,8 @@ Answer Driver::Execute(const std::vector<std::string>& words) {
     if (command == "shot") return Shot(words);
     if (command == "dump" || command == "save" || command == "pause" || command == "resume") {
         if (words.size() != 1) return Answer::Error("usage: " + command);
-        if (command == "dump") return Answer::Ok().WithElements(ListDisplayedElements(host_.Panels()));
+        if (command == "dump")
+            return Answer::Ok().WithElements(ListDisplayedElements(host_.Panels())).WithNotice(Notice());
         if (command == "save") return Answer::Ok().WithSave(host_.SaveDocument());
         if (command == "pause") return Lifecycle(Engine::Pause{});
         return Lifecycle(Engine::Resume{});
@@ -56,6 +57,14 @@ Answer Driver::Execute(const std::vector<std::string>& words) {
 void Driver::Finish() {
     host_.Queue(Engine::Quit{});
     RunFrame();
+}
+
+std::optional<Engine::ScreenNotice> Driver::Notice() const {
+    const auto* source = host_.GameScene().FindComponent<Engine::ScreenNoticeSource>();
+    if (source == nullptr) return std::nullopt;
+    // Asked at the window's size, so its box is in the same pixels as the elements'.
+    const Engine::WindowSize size = host_.WindowSize();
+    return source->NoticeFor(static_cast<float>(size.width), static_cast<float>(size.height));
 }
 
 void Driver::RunFrame() { host_.RunFrame(clock_.NextFrame()); }

@@ -39,6 +39,8 @@ public:
 
 private:
     void RunFrame();
+    // The notice box the host would paint over the panels now.
+    std::optional<Engine::ScreenNotice> Notice() const;
     Answer Click(const std::vector<std::string>& words);
     Answer Tap(const std::vector<std::string>& words);
     Answer Type(const std::vector<std::string>& words);

@@ -80,6 +80,9 @@ public:
 
     bool RegisterLiveHero(const CharacterClassData* hero);
     void UnregisterLiveHero(const CharacterClassData* hero);
+    // Once the live catalogue is known: a saved active hero the roster lacks (withdrawn while the game was
+    // closed) gives way to the first owned hero the roster has, saved and shown. True when it did.
+    bool SettleMissingActiveHero();
     bool RegisterLiveItem(const RPG::ItemData* item);
     void UnregisterLiveItem(const RPG::ItemData* item);
 
@@ -140,6 +143,8 @@ protected:
     void Update() override;
 
 private:
+    // The first owned hero of the roster becomes the active one (saved); false when none can.
+    bool ActivateFirstOwnedHero(Player::PlayerData& player);
     void EnsureRuntimeDocument();
     void InitializeLobby();
     void BuildLobby();

@@ -122,11 +122,24 @@ void CityRPGMenu::UnregisterLiveHero(const CharacterClassData* hero) {
     // The hero stays owned, so it is there again should the server bring it back.
     Player::PlayerData* player = playerData_.Get();
     if (player == nullptr || player->SelectedClass() != hero) return;
-    for (const CharacterClassData* other : roster) {
-        if (other != nullptr && player->OwnsCharacter(other->ClassId()) &&
-            player->TrySetActiveCharacter(other, true))
-            return;
+    ActivateFirstOwnedHero(*player);
+}
+
+bool CityRPGMenu::ActivateFirstOwnedHero(Player::PlayerData& player) {
+    for (const CharacterClassData* other : settings_.characterRoster) {
+        if (other != nullptr && player.OwnsCharacter(other->ClassId()) &&
+            player.TrySetActiveCharacter(other, true))
+            return true;
     }
+    return false;
+}
+
+bool CityRPGMenu::SettleMissingActiveHero() {
+    Player::PlayerData* player = playerData_.Get();
+    if (player == nullptr || !player->HasCharacter() || ResolveActiveCharacter() != nullptr) return false;
+    if (!ActivateFirstOwnedHero(*player)) return false;
+    if (built_) RefreshEverything();
+    return true;
 }
 
 bool CityRPGMenu::RegisterLiveItem(const RPG::ItemData* item) {

@@ -3,11 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <set>
 
 #include "engine/core/clock.h"
-#include "engine/core/enum_names.h"
 #include "game/cloud/app_identity.h"
 #include "game/cloud/live_time.h"
 #include "game/definitions/character_class_data.h"
@@ -55,11 +53,8 @@ std::int32_t Attribute(std::int32_t value) { return value <= 0 ? kDefaultAttribu
 std::vector<RPG::RPGEffect> EffectsOf(const LiveDocument& document) {
     std::vector<RPG::RPGEffect> effects;
     for (const LiveEffect& live : document.effects) {
-        const std::optional<RPG::RPGEffectType> kind =
-            Engine::ValueOfName<RPG::RPGEffectType>(live.effectType);
-        if (!kind) continue;
         RPG::RPGEffect effect;
-        effect.effectType = *kind;
+        effect.effectType = static_cast<RPG::RPGEffectType>(live.effectType);
         effect.amount = live.amount;
         effect.threshold = live.threshold;
         effect.chancePercent = live.chancePercent;
@@ -151,6 +146,8 @@ void VelmoLiveClient::ApplyRuntimeCatalog() {
         if (!itemsSeen.contains(slug)) goneItems.push_back(slug);
     }
     for (const std::string& slug : goneItems) DropItem(slug);
+    // Only now is a saved active hero that the roster lacks known to be withdrawn rather than late.
+    lobby->SettleMissingActiveHero();
 }
 
 void VelmoLiveClient::DropHero(const std::string& slug) {

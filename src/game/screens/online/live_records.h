@@ -25,10 +25,10 @@ struct LiveReward {
     }
 };
 
-// An item effect as published, its kind by name as in the content files; the name stays a text here, so
-// that a kind this build does not know is skipped by the item rather than spoiling the whole snapshot.
+// An item effect as published, its kind by number on the wire; it stays a number here, so that a kind
+// this build does not know is skipped by the item rather than spoiling the whole snapshot.
 struct LiveEffect {
-    std::string effectType;
+    std::int32_t effectType = 0;
     float amount = 0.0f;
     std::int32_t threshold = 0;
     float chancePercent = 100.0f;

@@ -205,6 +205,31 @@ TEST_F(LobbyShellTest, ALiveHeroJoinsOnlyWhenItsIdIsFree) {
     EXPECT_FALSE(lobby->RegisterLiveHero(&blank));
 }
 
+TEST_F(LobbyShellTest, ASavedActiveHeroTheCatalogueLacksGivesWayToAnOwnedOneButALateOneStays) {
+    CharacterClassData live;
+    live.classId = "oraculo_sem_olhos";
+    for (const bool published : {true, false}) {
+        Save::PlayerSaveData save = AccountDocument();
+        save.classId = save.activeCharacterId = "oraculo_sem_olhos";
+        save.ownedCharacterIds = {"knight", "oraculo_sem_olhos"};
+        Player::PlayerData& player = Load(save);
+        DropLobby();
+        Lobby();
+        // The lobby opens before the catalogue arrives, and must not take the hero away meanwhile.
+        EXPECT_EQ(player.ActiveCharacterId(), "oraculo_sem_olhos");
+        if (published) {
+            EXPECT_TRUE(lobby->RegisterLiveHero(&live));
+        }
+        EXPECT_EQ(lobby->SettleMissingActiveHero(), !published) << published;
+        EXPECT_EQ(player.ActiveCharacterId(), published ? "oraculo_sem_olhos" : "knight") << published;
+        if (!published) {
+            EXPECT_EQ(player.SelectedClass(), &hero);
+            EXPECT_EQ(Save::SaveSystem::Load()->activeCharacterId, "knight");
+        }
+        if (published) lobby->UnregisterLiveHero(&live);
+    }
+}
+
 TEST_F(LobbyShellTest, DiceActionsNameWhatTheyCostAndRefreshTheButtons) {
     Save::PlayerSaveData save = AccountDocument();
     save.battlePoints = 3;

@@ -93,11 +93,9 @@ TEST_F(LiveClientTest, NewEntriesAreCountedAndTheToastLastsSevenSecondsFromTheLa
 }
 
 TEST_F(LiveClientTest, ALiveHeroJoinsTheRosterCanBePlayedAndLeavesAPlayableHeroWhenWithdrawn) {
-    Serve(Snapshot(
-        "v1",
-        {Hero("vulto", R"(,"dodge":0,"counterAttack":150,"rarity":3)"), Hero("knight"),
-         Item("elixir",
-              R"(,"effects":[{"effectType":"MaxHealthFlat","amount":5},{"effectType":"NoSuchEffect"}])")}));
+    Serve(
+        Snapshot("v1", {Hero("vulto", R"(,"dodge":0,"counterAttack":150,"rarity":3)"), Hero("knight"),
+                        Item("elixir", R"(,"effects":[{"effectType":10,"amount":5},{"effectType":999}])")}));
     Live();
     const UI::CharacterClassData* vulto = live->RuntimeHero("vulto");
     ASSERT_NE(vulto, nullptr);
@@ -111,7 +109,7 @@ TEST_F(LiveClientTest, ALiveHeroJoinsTheRosterCanBePlayedAndLeavesAPlayableHeroW
     ASSERT_NE(elixir, nullptr);
     EXPECT_EQ(database.GetById("elixir"), elixir);
     EXPECT_EQ(elixir->MaxStack(), 3);
-    // Effects come by name, as in the content files; a kind this build does not know is left out.
+    // Effects come by number; a kind this build does not know is left out.
     ASSERT_EQ(elixir->effects.size(), 1u);
     EXPECT_EQ(elixir->effects[0].effectType, RPG::RPGEffectType::MaxHealthFlat);
     EXPECT_EQ(elixir->effects[0].amount, 5.0f);
