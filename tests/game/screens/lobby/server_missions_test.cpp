@@ -11,7 +11,7 @@
 #include "game/cloud/velmo_cloud_client.h"
 #include "game/cloud/velmo_live_presence.h"
 #include "game/screens/lobby/lobby_kit.h"
-#include "lobby_fixture.h"
+#include "signed_in_lobby_fixture.h"
 #include "support/log_expectations.h"
 #include "support/temp_folder.h"
 
@@ -69,11 +69,10 @@ TEST(ServerMissionClaim, AnIdThatWouldLeaveTheClaimRouteHasNoClaim) {
     EXPECT_EQ(RemoteMissionClaimPath("a b/c?"), "/api/v21/missions/a%20b%2Fc%3F/claim");
 }
 
-class ServerMissionsTest : public LobbyFixture {
+class ServerMissionsTest : public SignedInLobbyFixture {
 protected:
     void SetUp() override {
-        LobbyFixture::SetUp();
-        preferences.SetString(Cloud::kManifestPref, Cloud::Testing::kManifestUrl);
+        SignedInLobbyFixture::SetUp();
         server.playerId = session.playerId;
         server.save = Cloud::Testing::SaveWithGold(server.playerId, 10);
         server.version = 1;
@@ -86,41 +85,7 @@ protected:
             if (path.starts_with("/api/v21/missions/")) bodies.push_back(request.body);
             return server.Answer(request);
         });
-        client = Cloud::CreateCloudSessionObject(
-            scene, Cloud::CloudServices{http, Engine::FileSystem::Real(), preferences, folder.Path()},
-            std::nullopt);
-        ASSERT_NE(client, nullptr);
-        // The presence beside the client sends requests of its own, which these tests do not count.
-        if (auto* presence = client->Object().GetComponent<Cloud::VelmoLivePresence>())
-            presence->SetEnabled(false);
-        SignInClient();
-    }
-    // The client's cache files go before their folder does.
-    void TearDown() override {
-        if (client != nullptr) scene.Destroy(client->Object());
-        scene.Tick(0.0);
-        LobbyFixture::TearDown();
-    }
-
-    // The client signs the server's account in; the player's own saves stay with the fixture's session.
-    void SignInClient() {
-        Save::CloudSession::SetInstance(client);
-        bool done = false;
-        client->Authenticate(server.username, "password-1", false, [&](bool ok, std::string message) {
-            EXPECT_TRUE(ok) << message;
-            done = true;
-        });
-        for (int frame = 0; frame < 20 && !done; ++frame) Pump(1);
-        ASSERT_TRUE(done);
-        Save::CloudSession::SetInstance(&session);
-    }
-
-    void Pump(int frames, double seconds = 1.0 / 60.0) {
-        for (int i = 0; i < frames; ++i) {
-            Frames(1, seconds);
-            Engine::Scene::Dispatch dispatch(scene);
-            http.Pump();
-        }
+        StartSession();
     }
 
     void Open(LobbyPage page) {
@@ -155,11 +120,6 @@ protected:
     // The newest request still waiting for its reply.
     Engine::RequestId Waiting() const { return http.Sent().back().id; }
 
-    Velmo::Testing::TempFolder folder;
-    Engine::PreferenceStore preferences;
-    Engine::FakeHttpClient http;
-    Cloud::Testing::FakeSaveServer server;
-    Cloud::VelmoCloudClient* client = nullptr;
     RPG::MissionBoardDefinition board;
     std::vector<std::string> routes;
     std::vector<std::string> bodies;

@@ -14,7 +14,7 @@
 #include "fake_save_server.h"
 #include "game/cloud/velmo_cloud_client.h"
 #include "game/screens/online/velmo_live_client.h"
-#include "lobby_fixture.h"
+#include "signed_in_lobby_fixture.h"
 #include "support/png_bytes.h"
 #include "support/temp_folder.h"
 
@@ -37,12 +37,11 @@ inline std::string Snapshot(const std::string& version, const std::vector<std::s
     return R"({"version":")" + version + R"(","entries":[)" + list + "]" + extra + "}";
 }
 
-class LiveClientFixture : public UI::Testing::LobbyFixture {
+class LiveClientFixture : public UI::Testing::SignedInLobbyFixture {
 protected:
     void SetUp() override {
-        LobbyFixture::SetUp();
+        SignedInLobbyFixture::SetUp();
         clock.SetUtcNow(Engine::ParseIso8601("2026-03-10T12:00:00Z")->utc);
-        preferences.SetString(kManifestPref, kManifestUrl);
         server.playerId = session.playerId;
         server.save = SaveWithGold(server.playerId, 10);
         server.version = 1;
@@ -69,29 +68,7 @@ protected:
             }
             return server.Answer(request);
         });
-        client = CreateCloudSessionObject(
-            scene, CloudServices{http, Engine::FileSystem::Real(), preferences, folder.Path()}, std::nullopt);
-        ASSERT_NE(client, nullptr);
-        // The presence reads the same snapshot route on its own timer; its own tests cover it.
-        if (auto* presence = client->Object().GetComponent<VelmoLivePresence>()) presence->SetEnabled(false);
-        SignInClient();
-    }
-    void TearDown() override {
-        if (client != nullptr) scene.Destroy(client->Object());
-        scene.Tick(0.0);
-        LobbyFixture::TearDown();
-    }
-
-    void SignInClient() {
-        Save::CloudSession::SetInstance(client);
-        bool done = false;
-        client->Authenticate(server.username, "password-1", false, [&](bool ok, std::string message) {
-            EXPECT_TRUE(ok) << message;
-            done = true;
-        });
-        for (int frame = 0; frame < 20 && !done; ++frame) Pump(1);
-        ASSERT_TRUE(done);
-        Save::CloudSession::SetInstance(&session);
+        StartSession();
     }
 
     // The lobby and its live client, bound and with the first snapshot taken.
@@ -108,15 +85,7 @@ protected:
         return *live;
     }
 
-    // Frames of `seconds`, each followed by the replies that came.
-    void Pump(int frames, double seconds = 1.0 / 60.0) {
-        for (int i = 0; i < frames; ++i) {
-            clock.Advance(seconds);
-            Frames(1, seconds);
-            Engine::Scene::Dispatch dispatch(scene);
-            http.Pump();
-        }
-    }
+    void BeforeFrame(double seconds) override { clock.Advance(seconds); }
     void Wait(double seconds) { Pump(static_cast<int>(seconds * 10 + 0.5), 0.1); }
 
     void Serve(std::string body) { snapshots = {Reply(200, std::move(body))}; }
@@ -137,11 +106,6 @@ protected:
         return element != nullptr && element->DisplayedInHierarchy();
     }
 
-    Velmo::Testing::TempFolder folder;
-    Engine::PreferenceStore preferences;
-    Engine::FakeHttpClient http;
-    FakeSaveServer server;
-    VelmoCloudClient* client = nullptr;
     VelmoLiveClient* live = nullptr;
     std::vector<std::string> routes;
     std::vector<Engine::HttpResponse> snapshots;

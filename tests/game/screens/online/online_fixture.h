@@ -14,16 +14,15 @@
 #include "engine/ui/text_element.h"
 #include "fake_save_server.h"
 #include "game/cloud/velmo_cloud_client.h"
-#include "lobby_fixture.h"
+#include "signed_in_lobby_fixture.h"
 #include "support/temp_folder.h"
 
 namespace Velmo::UI::Testing {
 
-class OnlineFixture : public LobbyFixture {
+class OnlineFixture : public SignedInLobbyFixture {
 protected:
     void SetUp() override {
-        LobbyFixture::SetUp();
-        preferences.SetString(Cloud::kManifestPref, Cloud::Testing::kManifestUrl);
+        SignedInLobbyFixture::SetUp();
         server.playerId = "p-7";
         server.save = Cloud::Testing::SaveWithGold(server.playerId, 10);
         server.version = 3;
@@ -47,42 +46,12 @@ protected:
             if (auto reply = replies.find(route); reply != replies.end()) return reply->second;
             return server.Answer(request);
         });
-        client = Cloud::CreateCloudSessionObject(
-            scene, Cloud::CloudServices{http, Engine::FileSystem::Real(), preferences, folder.Path()},
-            std::nullopt);
-        ASSERT_NE(client, nullptr);
-        SignInClient();
+        StartSession(true);
         // The player's own saves go to the fixture's session, signed in as the same account.
         SignIn(server.playerId, server.username);
         Player();
         Lobby();
     }
-    void TearDown() override {
-        if (client != nullptr) scene.Destroy(client->Object());
-        scene.Tick(0.0);
-        LobbyFixture::TearDown();
-    }
-
-    void SignInClient() {
-        Save::CloudSession::SetInstance(client);
-        bool done = false;
-        client->Authenticate(server.username, "password-1", false, [&](bool ok, std::string message) {
-            EXPECT_TRUE(ok) << message;
-            done = true;
-        });
-        for (int frame = 0; frame < 20 && !done; ++frame) Pump(1);
-        ASSERT_TRUE(done);
-        Save::CloudSession::SetInstance(&session);
-    }
-
-    void Pump(int frames = 1, double seconds = 1.0 / 60.0) {
-        for (int i = 0; i < frames; ++i) {
-            Frames(1, seconds);
-            Engine::Scene::Dispatch dispatch(scene);
-            http.Pump();
-        }
-    }
-
     // A standing reply for every request to the route.
     void Answer(const std::string& route, long status, std::string body) {
         replies[route] = Cloud::Testing::Reply(status, std::move(body));
@@ -121,11 +90,6 @@ protected:
         return found;
     }
 
-    Velmo::Testing::TempFolder folder;
-    Engine::PreferenceStore preferences;
-    Engine::FakeHttpClient http;
-    Cloud::Testing::FakeSaveServer server;
-    Cloud::VelmoCloudClient* client = nullptr;
     std::map<std::string, Engine::HttpResponse> replies;
     std::vector<std::string> holds;
     std::map<std::string, Engine::RequestId> waiting;
