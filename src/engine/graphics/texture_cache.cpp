@@ -42,13 +42,6 @@ Result<Texture> TextureCache::Load(const std::string& path, PixelSize size) {
     return Keep(key, DecodeImageFile(path, fileLimits_));
 }
 
-Result<Texture> TextureCache::LoadEncoded(const std::string& key, std::span<const std::uint8_t> bytes,
-                                          const ImageLimits& limits) {
-    const std::string fullKey = Key(key, {});
-    if (const Result<Texture>* found = entries_.Find(fullKey)) return *found;
-    return Keep(fullKey, DecodeImage(bytes, limits));
-}
-
 Result<Texture> TextureCache::LoadPixels(const std::string& key, const RgbaImage& image) {
     return Keep(Key(key, {}), image);
 }

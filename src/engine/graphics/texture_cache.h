@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "engine/core/result.h"
@@ -32,9 +31,6 @@ public:
     // at the size given (zero: its own size); PNG and JPEG come at their own size, and the size only tells
     // entries apart.
     Result<Texture> Load(const std::string& path, PixelSize size = {});
-    // Encoded bytes from outside (a downloaded portrait): PNG or JPEG within the limits, kept under key.
-    Result<Texture> LoadEncoded(const std::string& key, std::span<const std::uint8_t> bytes,
-                                const ImageLimits& limits);
     // Pixels made in memory, kept under key in place of whatever was there.
     Result<Texture> LoadPixels(const std::string& key, const RgbaImage& image);
 

@@ -10,8 +10,6 @@
 namespace Velmo::Engine {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 class TextureCacheTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -47,9 +45,6 @@ TEST_F(TextureCacheTest, FailuresAreValuesAndRemembered) {
         EXPECT_FALSE(cache.Peek(Path(name), {16, 16})->Ok());
     }
     EXPECT_EQ(cache.Size(), 3u);
-    const Bytes oversize = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
-                            'R',  0,   1,   0,   0,    0,    1,    0,    0, 8, 6, 0,  0,   0};
-    EXPECT_FALSE(cache.LoadEncoded("portrait:7", oversize, {}).Ok());
 }
 
 TEST_F(TextureCacheTest, EvictsLeastRecentlyUsedPastItsBound) {
