@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/numbers.h"
+#include "engine/core/text.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
 #include "game/rift/rift_combat_screen.h"
@@ -116,7 +117,7 @@ void RiftCombatManager::AwardEnemyRewards() {
         player->RegisterRiftExperienceEarned(runXp, perm);
         // Every kill pays one potion, whatever the stack limit.
         if (const RPG::ItemData* potion = healingPotion_.Get();
-            potion != nullptr && !potion->ItemId().empty()) {
+            potion != nullptr && !Engine::IsBlank(potion->ItemId())) {
             player->AddItem(potion->ItemId(), 1);
             player->RegisterPotionEarned(1);
             runPotionsEarned_ = Engine::SaturatingAdd(runPotionsEarned_, 1);

@@ -128,6 +128,23 @@ TEST_F(RiftRunTest, AKillPaysTheRunPermanentExperienceGoldAndAPotion) {
     EXPECT_TRUE(player.LastRiftRun().active);
 }
 
+TEST_F(RiftRunTest, APotionItemWithABlankIdPaysNoPotion) {
+    Player::PlayerData& player = Player();
+    Manager({}, true);
+    manager->SetHealingPotion(&AddItem("   ", RPG::ItemType::Consumable, {}));
+    ScriptedRandom dice({20});
+    ScopedRandom loaded(dice);
+    manager->EnterRift();
+    manager->RollDice();
+    Run(2.5);
+
+    EXPECT_EQ(player.LastRiftRun().enemiesDefeated, 1);
+    EXPECT_EQ(manager->RunPotionsEarned(), 0);
+    EXPECT_EQ(std::find(screen->notices.begin(), screen->notices.end(),
+                        "toast +1 POÇÃO DE VIDA / RECOMPENSA DE ABATE"),
+              screen->notices.end());
+}
+
 TEST_F(RiftRunTest, ALevelUpGrowsHealthAndAnnouncesANewRank) {
     Save::PlayerSaveData save = AccountDocument();
     save.playerLevel = 9;

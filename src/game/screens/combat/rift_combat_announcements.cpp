@@ -100,12 +100,12 @@ Engine::Vector2 RiftCombatAnnouncements::GetPopupPosition(bool targetPlayer) {
     world.y += ui_.GetSettings().damagePopupWorldOffset;
     const auto projection = Engine::WorldProjection::For(*camera, Engine::Vector2{w, h});
     if (!projection) return fallback;
-    // The camera sees what lies at its own depth and beyond; anything nearer is behind it.
+    // The camera sees only what lies beyond its own depth; a point in its plane or nearer has no place.
     const float depth = world.z - projection->Eye().z;
     const Engine::Vector2 screen = projection->WorldToScreen(world);
     const float vx = screen.x / w;
     const float vy = 1.0f - screen.y / h;
-    if (depth < 0.0f || vx < -0.2f || vx > 1.2f || vy < -0.2f || vy > 1.2f) return fallback;
+    if (!(depth > 0.0f) || vx < -0.2f || vx > 1.2f || vy < -0.2f || vy > 1.2f) return fallback;
     // A fighter's picture may reach up to the HUD, with empty sky at its top; its popups rise within the
     // fight all the same, never over the HUD's figures.
     Engine::Vector2 at = screen;

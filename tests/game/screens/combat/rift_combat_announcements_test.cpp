@@ -93,6 +93,9 @@ TEST_F(AnnouncementsTest, APointBehindOrFarOffTheCameraFallsBackToItsSide) {
     camera.Object().GetComponent<Engine::Transform>()->localPosition = {40, 0, -10};
     EXPECT_NEAR(Announce().GetPopupPosition(true).x, 0.27f * box.width, 0.5f);
     EXPECT_NEAR(Announce().GetPopupPosition(true).y, 0.42f * box.height, 0.5f);
+    // In the camera's own plane the fighter is no nearer to being seen than behind it.
+    camera.Object().GetComponent<Engine::Transform>()->localPosition = {0, 0, 0};
+    EXPECT_NEAR(Announce().GetPopupPosition(true).x, 0.27f * box.width, 0.5f);
 }
 
 TEST_F(AnnouncementsTest, ASecondTurnBannerRestartsTheFade) {
