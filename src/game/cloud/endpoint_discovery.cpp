@@ -38,7 +38,7 @@ EndpointResolution ReadManifestReply(const Engine::HttpResponse& response) {
         return {{}, "Não foi possível consultar JSONStorage: " + ClientErrorText(response)};
     }
     // A JSON null is a manifest that names nothing, not an unreadable one.
-    if (Engine::Trim(response.body) == "null") return {{}, std::string(kNoSafeAddress)};
+    if (IsNullReply(response.body)) return {{}, std::string(kNoSafeAddress)};
     Engine::Result<Manifest> manifest = Engine::FromJson<Manifest>(response.body);
     if (!manifest) return {{}, "JSON inválido: " + manifest.Error()};
     std::string candidate =
