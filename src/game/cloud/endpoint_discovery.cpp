@@ -37,6 +37,8 @@ EndpointResolution ReadManifestReply(const Engine::HttpResponse& response) {
     if (!HttpSucceeded(response)) {
         return {{}, "Não foi possível consultar JSONStorage: " + ClientErrorText(response)};
     }
+    // A JSON null is a manifest that names nothing, not an unreadable one.
+    if (IsNullReply(response.body)) return {{}, std::string(kNoSafeAddress)};
     Engine::Result<Manifest> manifest = Engine::FromJson<Manifest>(response.body);
     if (!manifest) return {{}, "JSON inválido: " + manifest.Error()};
     std::string candidate =

@@ -60,6 +60,8 @@ bool HttpSucceeded(const Engine::HttpResponse& response) {
     return response.TransportOk() && response.status < 400;
 }
 
+bool IsNullReply(std::string_view body) { return Engine::Trim(body) == "null"; }
+
 std::string ClientErrorText(const Engine::HttpResponse& response) {
     if (!response.TransportOk()) return response.error;
     if (response.status >= 400) return std::string(ReasonPhrase(response.status));

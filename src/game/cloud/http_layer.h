@@ -20,6 +20,9 @@ bool HttpSucceeded(const Engine::HttpResponse& response);
 // line's reason ("Not Found"). Empty for a success.
 std::string ClientErrorText(const Engine::HttpResponse& response);
 
+// A body that is the JSON null: a reply without a record, told apart from one that cannot be read.
+bool IsNullReply(std::string_view body);
+
 // The error text of a failed request: "409: <the server's message>" when its body is an error record with
 // a message, the client's error text alone when no reply came, else "404 - Not Found".
 std::string Message(const Engine::HttpResponse& response);

@@ -105,8 +105,15 @@ void VelmoCloudClient::OnEndpointForSignIn(std::shared_ptr<SignIn> signIn, Endpo
 void VelmoCloudClient::OnLoginReply(std::shared_ptr<SignIn> signIn, Engine::HttpResponse response) {
     if (!HttpSucceeded(response)) return FailSignIn(*signIn, Message(response), false);
     std::string error;
-    Engine::Result<LoginResult> login = Engine::FromJson<LoginResult>(response.body);
-    if (!login) error = "Resposta inválida de login: " + login.Error();
+    std::optional<LoginResult> login;
+    if (!IsNullReply(response.body)) {
+        Engine::Result<LoginResult> read = Engine::FromJson<LoginResult>(response.body);
+        if (read) {
+            login = std::move(*read);
+        } else {
+            error = "Resposta inválida de login: " + read.Error();
+        }
+    }
     if (!login || !login->player || Engine::IsBlank(login->accessToken) ||
         Engine::IsBlank(login->player->id)) {
         return FailSignIn(*signIn, error.empty() ? "Resposta de autenticação incompleta." : error, false);
@@ -134,6 +141,7 @@ void VelmoCloudClient::OnSaveReply(std::shared_ptr<SignIn> signIn, Engine::HttpR
         if (!HttpSucceeded(response)) {
             return FailSignIn(*signIn, "Não foi possível obter o save: " + Message(response), true);
         }
+        if (IsNullReply(response.body)) return FailSignIn(*signIn, "Save remoto inválido.", true);
         Engine::Result<CloudRecord> read = ReadCloudRecord(response.body);
         if (!read) return FailSignIn(*signIn, "Save remoto inválido: " + read.Error(), true);
         // An absent save is a broken reply, never an empty document to replace the player's progress with.
@@ -167,14 +175,14 @@ void VelmoCloudClient::OnCreationReply(std::shared_ptr<SignIn> signIn, Save::Pla
                                        Engine::HttpResponse response) {
     std::string error;
     std::optional<Receipt> receipt;
-    if (HttpSucceeded(response)) {
+    if (HttpSucceeded(response) && !IsNullReply(response.body)) {
         Engine::Result<Receipt> read = Engine::FromJson<Receipt>(response.body);
         if (read) {
             receipt = *read;
         } else {
             error = read.Error();
         }
-    } else {
+    } else if (!HttpSucceeded(response)) {
         error = "Não foi possível criar o save 0.1.2: " + Message(response);
     }
     if (!error.empty() || !receipt || receipt->version <= 0) {

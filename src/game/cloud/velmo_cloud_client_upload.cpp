@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kConflict =
     "Conflito 409: save remoto mudou. Nenhum dado foi sobrescrito. Saia e entre novamente para reconciliar.";
+constexpr std::string_view kUnexpected = "Resposta de salvamento inesperada.";
 constexpr std::string_view kAccessLost =
     "Sessão expirada ou acesso negado. Faça login novamente; cache pendente preservado.";
 
@@ -62,12 +63,14 @@ void VelmoCloudClient::OnUploadReply(std::uint32_t epoch, std::int32_t mutation,
     }
     if (AccessLost(response)) {
         StopUploads(std::string(kAccessLost));
+    } else if (HttpSucceeded(response) && IsNullReply(response.body)) {
+        RecordFailure(std::string(kUnexpected));
     } else if (HttpSucceeded(response)) {
         Engine::Result<Receipt> receipt = Engine::FromJson<Receipt>(response.body);
         if (!receipt) {
             RecordFailure("Resposta do save inválida: " + receipt.Error());
         } else if (receipt->version <= expected) {
-            RecordFailure("Resposta de salvamento inesperada.");
+            RecordFailure(std::string(kUnexpected));
         } else {
             OnConfirmed(receipt->version, mutation == mutationNumber_, snapshot);
         }

@@ -104,6 +104,8 @@ TEST(ManifestReply, NamesTheApiOrSaysWhyNot) {
         {Reply(200, R"({"apiUrl":"http://b.test"})"), "", "JSONStorage sem apiUrl HTTPS válida."},
         {Reply(200, R"({"apiUrl":"https://u:p@b.test"})"), "", "JSONStorage sem apiUrl HTTPS válida."},
         {Reply(200, R"({"status":"ok"})"), "", "JSONStorage sem apiUrl HTTPS válida."},
+        // A JSON null is a manifest naming nothing, not an unreadable one.
+        {Reply(200, " null "), "", "JSONStorage sem apiUrl HTTPS válida."},
         {Reply(200, "[1,2]"), "", "JSON inválido: "},
         {Reply(404), "", "Não foi possível consultar JSONStorage: Not Found"},
         {Lost("could not resolve host"), "",

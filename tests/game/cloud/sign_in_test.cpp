@@ -141,16 +141,20 @@ TEST_F(SignInTest, EachFailedRequestEndsTheSignInWithItsMessage) {
          "Resposta de autenticação incompleta."},
         {"POST /api/auth/login", Reply(200, R"({"player":{"id":"p-7"}})"),
          "Resposta de autenticação incompleta."},
+        // A JSON null is a reply without a record, not an unreadable one.
+        {"POST /api/auth/login", Reply(200, "null"), "Resposta de autenticação incompleta."},
         {"GET /api/save", Reply(500), "Não foi possível obter o save: 500 - Internal Server Error"},
         {"GET /api/save", Reply(409), "Não foi possível obter o save: 409 - Conflict"},
         {"GET /api/save", Lost("timed out"), "Não foi possível obter o save: timed out"},
         {"GET /api/save", Reply(401, R"({"message":"token"})"), "Não foi possível obter o save: 401: token"},
         {"GET /api/save", Reply(200, "{"), "Save remoto inválido: ", true},
         {"GET /api/save", Reply(200, R"({"version":3,"schemaVersion":12})"), "Save remoto inválido."},
+        {"GET /api/save", Reply(200, "null"), "Save remoto inválido."},
         {"PUT /api/save", Reply(409, R"({"message":"conflito"})"),
          "Não foi possível criar o save 0.1.2: 409: conflito"},
         {"PUT /api/save", Reply(200, "garbage"), "", true},
         {"PUT /api/save", Reply(200, R"({"version":0})"), "Criação do save falhou."},
+        {"PUT /api/save", Reply(200, "null"), "Criação do save falhou."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.route + " " + std::to_string(c.reply.status) + " " + c.reply.body);

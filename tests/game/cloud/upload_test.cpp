@@ -68,7 +68,8 @@ TEST_F(UploadTest, FailuresWaitLongerEachTimeAndASuccessResetsTheWait) {
 
 TEST_F(UploadTest, UnusableReceiptsCountAsFailures) {
     for (const auto& [body, warning] : {std::pair{"nope", "Resposta do save inválida: "},
-                                        {R"({"version":5})", "Resposta de salvamento inesperada."}}) {
+                                        {R"({"version":5})", "Resposta de salvamento inesperada."},
+                                        {"null", "Resposta de salvamento inesperada."}}) {
         SCOPED_TRACE(body);
         server.Queue("PUT /api/save", Reply(200, body));
         SaveGold(11);

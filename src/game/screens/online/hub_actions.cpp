@@ -76,7 +76,8 @@ void VelmoV20Hub::RegisterAttendance() {
 
 void VelmoV20Hub::SendInvite(Engine::TextField& field) {
     const std::string name = Engine::Trim(field.Text());
-    if (name.size() < kShortestName) {
+    // Counted in characters as the player sees them, not in the bytes that write an accented letter.
+    if (Engine::Utf16Length(name) < kShortestName) {
         ReportFailure("Informe um nome válido.");
         return;
     }

@@ -48,16 +48,16 @@ void VelmoLiveClient::QueueSprite(const std::string& slug, const std::string& pa
         return;
     // Stored before the download, so a failed one is not tried again for the same path.
     assetVersions_[key] = path;
-    AssignSprite(path, hero, item);
+    AssignSprite(slug, path, hero, item);
 }
 
-void VelmoLiveClient::AssignSprite(const std::string& path, UI::CharacterClassData* hero,
-                                   RPG::ItemData* item) {
+void VelmoLiveClient::AssignSprite(const std::string& slug, const std::string& path,
+                                   UI::CharacterClassData* hero, RPG::ItemData* item) {
     VelmoCloudClient* client = VelmoCloudClient::Instance();
     if (client == nullptr || !client->IsSessionReady()) return;
     // The definitions are looked up again by slug when the picture arrives: either may be gone by then.
-    const std::string heroSlug = hero != nullptr ? hero->ClassId() : std::string();
-    const std::string itemSlug = item != nullptr ? item->ItemId() : std::string();
+    const std::string heroSlug = hero != nullptr ? slug : std::string();
+    const std::string itemSlug = item != nullptr ? slug : std::string();
     const UI::CharacterClassData* heroAt = hero;
     const RPG::ItemData* itemAt = item;
     FetchPicture(client->Endpoint() + path,

@@ -136,7 +136,9 @@ private:
     // Pictures (live_pictures.cpp)
     void QueueSprite(const std::string& slug, const std::string& path, UI::CharacterClassData* hero,
                      RPG::ItemData* item);
-    void AssignSprite(const std::string& path, UI::CharacterClassData* hero, RPG::ItemData* item);
+    // `slug` is the key the definition is held under, which its id (normalised) may not spell the same.
+    void AssignSprite(const std::string& slug, const std::string& path, UI::CharacterClassData* hero,
+                      RPG::ItemData* item);
     void LoadArt(const std::string& path, Engine::Image& image);
     // Fetches the picture of the full address, or hands over the one held; `use` gets its name.
     void FetchPicture(const std::string& url, std::function<void(const std::string& name)> use);

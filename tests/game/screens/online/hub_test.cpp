@@ -206,12 +206,15 @@ TEST_F(HubTest, AFriendNameOfFewerThanThreeCharactersIsRefusedAndNothingIsSent) 
     Pump(2);
     auto& field = Named<Engine::TextField>("hub-friend-name");
     EXPECT_EQ(field.MaxLength(), 24u);
-    field.SetText("  ab  ");
-    Click(*ButtonIn(*hub->Body(), "ENVIAR CONVITE"));
-    Pump(2);
-    EXPECT_EQ(Status(), "Informe um nome válido.");
-    EXPECT_TRUE(StatusFailed());
-    EXPECT_EQ(Count("POST /api/v20/friends/request"), 0);
+    // Characters are counted, not bytes: two accented letters are still two.
+    for (const char* tooShort : {"  ab  ", " éã "}) {
+        field.SetText(tooShort);
+        Click(*ButtonIn(*hub->Body(), "ENVIAR CONVITE"));
+        Pump(2);
+        EXPECT_EQ(Status(), "Informe um nome válido.") << tooShort;
+        EXPECT_TRUE(StatusFailed()) << tooShort;
+        EXPECT_EQ(Count("POST /api/v20/friends/request"), 0) << tooShort;
+    }
 
     field.SetText(" abc ");
     Click(*ButtonIn(*hub->Body(), "ENVIAR CONVITE"));

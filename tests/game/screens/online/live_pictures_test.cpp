@@ -44,6 +44,25 @@ TEST_F(LivePicturesTest, AHerosPictureIsFetchedOnceWithoutTokenAndBecomesItsSpri
     EXPECT_EQ(live->RuntimeHero("vulto")->Icon().Text(), live->TextureName(pictureRequests[1].url));
 }
 
+// The definitions keep their ids in lower case; the client holds them under the slug as published.
+TEST_F(LivePicturesTest, ASlugInCapitalsOrWithBlanksStillGetsItsPicture) {
+    pictures["/live-media/vulto.png"] = Bytes(Velmo::Testing::TinyPng());
+    pictures["/live-media/lanterna.png"] = Bytes(Velmo::Testing::TinyPng());
+    Serve(Snapshot(
+        "v1", {HeroWith("Vulto_Sombrio", "/live-media/vulto.png"),
+               Entry("item", " Lanterna ", R"("title":"Lanterna","spriteUrl":"/live-media/lanterna.png")")}));
+    Live();
+    ASSERT_EQ(pictureRequests.size(), 2u);
+    const UI::CharacterClassData* vulto = live->RuntimeHero("Vulto_Sombrio");
+    const RPG::ItemData* lanterna = live->RuntimeItem(" Lanterna ");
+    ASSERT_NE(vulto, nullptr);
+    ASSERT_NE(lanterna, nullptr);
+    EXPECT_EQ(vulto->Icon().Text(), live->TextureName(std::string(kApi) + "/live-media/vulto.png"));
+    EXPECT_EQ(lanterna->Icon().Text(), live->TextureName(std::string(kApi) + "/live-media/lanterna.png"));
+    EXPECT_FALSE(vulto->Icon().Empty());
+    EXPECT_FALSE(lanterna->Icon().Empty());
+}
+
 TEST_F(LivePicturesTest, PathsThatLeaveTheMediaFolderAreNeverFetched) {
     Serve(Snapshot("v1", {HeroWith("a", "/live-media/../api/save"), HeroWith("b", "/LIVE-MEDIA/b.png"),
                           HeroWith("c", "https://elsewhere.test/live-media/c.png"), HeroWith("d", ""),
