@@ -11,6 +11,8 @@
 #include "game/rift/rift_lobby.h"
 #include "game/save/cloud_session.h"
 #include "game/save/save_system.h"
+#include "game/screens/hero_select/character_select_screen.h"
+#include "game/screens/start/start_screen.h"
 #include "game/shell/velmo_mobile_experience.h"
 
 namespace Velmo::Core {
@@ -77,6 +79,9 @@ void GameFlowController::ResolveReferences() {
         if (player == nullptr) player = GetScene().FindComponent<Player::PlayerData>(true);
         if (player != nullptr) playerData_ = {player, player->Token()};
     }
+    if (!startScreenRoot_) startScreenRoot_ = Engine::MakeWeak(ObjectCarrying<StartScreen>(GetScene()));
+    if (!characterSelectRoot_)
+        characterSelectRoot_ = Engine::MakeWeak(ObjectCarrying<UI::CharacterSelectScreen>(GetScene()));
     if (!lobbyRoot_) lobbyRoot_ = Engine::MakeWeak(ObjectCarrying<Combat::RiftLobby>(GetScene()));
     if (!riftRoot_) riftRoot_ = Engine::MakeWeak(ObjectCarrying<Combat::RiftCombatManager>(GetScene()));
 }

@@ -10,9 +10,9 @@
 // of the screens and of the run, and the session client finds it by a scene search. On waking it adds the
 // mobile shell to its own object. Which screen is current is nothing but the roots' active flags.
 //
-// The scene assembly sets the roots, as an editor would. A root left unset is looked for by kind: the
-// rift root carries the combat manager and the lobby root the lobby component (the run's RiftLobby);
-// the start and hero-selection roots have no kind to be found by and stay empty unless set.
+// The scene assembly sets the roots, as an editor would. A root left unset is the object carrying the
+// first screen of its kind in the scene: the sign-in screen, the hero selection, the lobby component (the
+// run's RiftLobby) and the combat manager. One that cannot be found stays empty.
 
 #include <functional>
 #include <optional>

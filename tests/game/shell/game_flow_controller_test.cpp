@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "game/save/save_system.h"
+#include "game/screens/hero_select/character_select_screen.h"
 #include "game/screens/screen_flow.h"
+#include "game/screens/start/start_screen.h"
 #include "shell_fixture.h"
 
 namespace Velmo::Core::Testing {
@@ -158,12 +160,21 @@ TEST_F(GameFlowControllerTest, ARunThatComesBackShowsTheReportOfALobbyOnAnInacti
     EXPECT_EQ(lobby->reports, 1);
 }
 
-TEST_F(GameFlowControllerTest, UnsetRootsAreFoundByTheRunAndTheLobbyTheyCarry) {
+TEST_F(GameFlowControllerTest, UnsetRootsAreFoundByTheScreensTheyCarry) {
+    // Inactive, as the roots of screens not on show are: the search takes them too.
+    auto& signIn = scene.CreateObject("sign-in");
+    signIn.SetActive(false);
+    signIn.AddComponent<StartScreen>(nullptr, StartScreen::Services{nullptr, preferences});
+    auto& heroes = scene.CreateObject("heroes");
+    heroes.SetActive(false);
+    heroes.AddComponent<UI::CharacterSelectScreen>(UI::CharacterSelectScreen::Settings{});
+
     auto* controller = scene.CreateObject("flow").AddComponent<GameFlowController>();
     ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->StartScreenRoot(), &signIn);
+    EXPECT_EQ(controller->CharacterSelectRoot(), &heroes);
     EXPECT_EQ(controller->LobbyRoot(), &lobby->Object());
     EXPECT_EQ(controller->RiftRoot(), riftRoot);
-    EXPECT_EQ(controller->StartScreenRoot(), nullptr);
 }
 
 }  // namespace

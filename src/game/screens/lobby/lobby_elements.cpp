@@ -9,8 +9,8 @@ public:
 
     template <typename T>
     void Take(Engine::Weak<T>& field, const char* name, bool required) {
-        // The first element of that name decides: one of another kind is as good as none.
-        T* found = dynamic_cast<T*>(root_.Q<Engine::Element>(name));
+        // The first element of that name and kind: one of another kind is passed over, as good as none.
+        T* found = root_.Q<T>(name);
         field = found != nullptr ? Engine::Weak<T>(found, found->Token()) : Engine::Weak<T>();
         if (found == nullptr && required) missing_.emplace_back(name);
     }

@@ -33,6 +33,24 @@ TEST_F(LobbyShellTest, ADocumentMissingARequiredElementLeavesTheLobbyUnbound) {
     EXPECT_EQ(lobby->CurrentPage(), LobbyPage::None);
 }
 
+TEST_F(LobbyShellTest, AnElementOfAnotherKindIsPassedOverForTheOneOfTheNeededKind) {
+    Save::PlayerSaveData save = AccountDocument();
+    save.gold = 321;
+    Player(save);
+    auto document = Engine::LoadDocumentInto(panel, ContentRoot() / kLobbyDocumentPath);
+    ASSERT_TRUE(document);
+    // A plain element of the gold label's name, ahead of the label in the tree.
+    Engine::Element& impostor = (*document)->Insert(0, std::make_unique<Engine::Element>());
+    impostor.Name("gold-value");
+    CityRPGMenu::Settings settings;
+    settings.document = *document;
+    lobby = scene.CreateObject("[LOBBY]").AddComponent<CityRPGMenu>(settings);
+    Frames(3);
+
+    EXPECT_TRUE(lobby->Built());
+    EXPECT_EQ(TextOf("gold-value"), "321");
+}
+
 TEST_F(LobbyShellTest, TheRootWidthPicksTheLayoutClassesAndThePageWindowSize) {
     Player();
     Lobby();
