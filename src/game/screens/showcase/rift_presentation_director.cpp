@@ -60,11 +60,12 @@ void RiftPresentationDirector::ResolveReferences() {
 }
 
 // The combat screen's document root as it is now: the screen builds its tree afresh at every enabling.
+// Only a combat screen will do: the lobby's or the start screen's document is no place for the banner.
 Engine::Element* RiftPresentationDirector::DocumentRoot() const {
     const Combat::RiftCombatManager* manager = combat_.Get();
-    auto* screen =
-        manager != nullptr ? dynamic_cast<Screens::ScreenDocument*>(manager->RiftPresentationUI()) : nullptr;
-    if (screen == nullptr) screen = GetScene().FindComponent<Screens::ScreenDocument>(true);
+    Combat::RiftCombatScreen* combat = manager != nullptr ? manager->RiftPresentationUI() : nullptr;
+    if (combat == nullptr) combat = GetScene().FindComponent<Combat::RiftCombatScreen>(true);
+    auto* screen = dynamic_cast<Screens::ScreenDocument*>(combat);
     return screen != nullptr ? screen->DocumentRoot() : nullptr;
 }
 

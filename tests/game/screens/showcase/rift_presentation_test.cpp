@@ -6,6 +6,7 @@
 #include "engine/core/scripted_random.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/event.h"
+#include "game/screens/screen_document.h"
 #include "game/screens/showcase/rift_presentation_captions.h"
 #include "game/screens/showcase/rift_theme_music_player.h"
 #include "staging_fixture.h"
@@ -147,6 +148,31 @@ TEST_F(PresentationTest, AHitIsCaptionedAndTheEndOfTheRunPutsEverythingAway) {
     EXPECT_FALSE(director->Auras().Glow()->Object().ActiveSelf());
     EXPECT_FALSE(director->Auras().Ring()->Object().ActiveSelf());
     EXPECT_EQ(director->MusicPlayer()->Playing(), nullptr);
+}
+
+// A screen that shows a document of its own but is no combat screen, as the lobby is.
+class LobbyLikeScreen final : public Engine::Component, public Screens::ScreenDocument {
+public:
+    explicit LobbyLikeScreen(Engine::Element* root) : root_(root) {}
+    Engine::Element* DocumentRoot() const override { return root_; }
+
+private:
+    Engine::Element* root_;
+};
+
+TEST_F(PresentationTest, WithoutACombatScreenNoOtherScreenCarriesTheBanner) {
+    Engine::Panel lobby;
+    Engine::GameObject& lobbyObject = scene.CreateObject("lobby");
+    lobbyObject.AddComponent<LobbyLikeScreen>(&lobby.Root());
+    Player();
+    Manager();
+    RiftPresentation::RiftPresentationAutoInstaller::InstallOnExistingManagers(scene);
+    director = root->GetComponent<RiftPresentation::RiftPresentationDirector>();
+    manager->EnterRift();
+    Frames(2.0 / 60.0);
+    ASSERT_TRUE(director->Presenting());
+    EXPECT_EQ(lobby.Root().Q(RiftPresentation::RiftPresentationBanner::kName), nullptr);
+    scene.Destroy(lobbyObject);
 }
 
 }  // namespace
