@@ -36,6 +36,12 @@ constexpr float kActionBarHeight = 74.0f;
 constexpr float kBandHeight = std::max(Screens::kToolbarHeight, 70.0f);
 constexpr float kScreenPaddingBottom = Screens::kToolbarBottom - kToolbarGap - kActionBarHeight;
 constexpr float kCombatAreaMarginBottom = kBandHeight + 2.0f * kToolbarGap;
+// The lines under the dice stand on the bare arena, where a rift's light can be as bright as they are: a
+// dark plate behind each keeps it readable on any backdrop.
+Label& OnPlate(Label& label) {
+    label.BackgroundColor(Color{0.02f, 0.02f, 0.05f, 0.62f}).Padding(3, 10).BorderRadius(8);
+    return label;
+}
 
 }  // namespace
 
@@ -284,14 +290,14 @@ void RiftCombatLayout::BuildCombatPanels(Element& parent) {
         .AlignItems(Align::Center)
         .Width(Length::Percent(100))
         .MarginTop(16);
-    NamedLabel(centre, "dice-summary", "1D20 • 0D4 • +0 FIXO", 12, P::Text, true).MarginTop(12);
-    NamedLabel(centre, "roll-results", "Prepare os dados.", 12, P::Ivory, false)
-        .MarginTop(8)
+    OnPlate(NamedLabel(centre, "dice-summary", "1D20 • 0D4 • +0 FIXO", 12, P::Text, true)).MarginTop(12);
+    OnPlate(NamedLabel(centre, "roll-results", "Prepare os dados.", 12, P::Ivory, false))
+        .MarginTop(6)
         .WhiteSpaceMode(Engine::WhiteSpace::Normal)
         .AlignText(TextAlign::Center)
         .MaxWidth(470);
-    NamedLabel(centre, "combat-log", "A Fenda aguarda.", 11, P::Muted, false)
-        .MarginTop(8)
+    OnPlate(NamedLabel(centre, "combat-log", "A Fenda aguarda.", 11, P::Muted, false))
+        .MarginTop(6)
         .WhiteSpaceMode(Engine::WhiteSpace::Normal)
         .AlignText(TextAlign::Center)
         .MaxWidth(470);
