@@ -1,6 +1,7 @@
 #include "app/window_loop.h"
 
 #include "app/frame_clock.h"
+#include "engine/core/log.h"
 #include "engine/desktop/clipboard.h"
 #include "engine/graphics/canvas.h"
 
@@ -22,11 +23,15 @@ void RunInWindow(AppHost& host, Engine::Window& window) {
     Engine::SdlClipboard clipboard;
     host.SetClipboard(&clipboard);
     RealFrameClock clock;
+    bool presented = false;
     while (!host.HasQuit()) {
         for (Engine::InputEvent& event : window.PollEvents()) host.Queue(std::move(event));
         host.SetPixelRatio(window.PixelRatio());
         if (host.RunFrame(clock.NextFrame())) {
             window.Present();
+            // The moment a player first sees the game; tools/bench times the start-up by this line.
+            if (!presented) Engine::Log::Info(kFirstFrameLogLine);
+            presented = true;
         } else {
             window.WaitForEvent(host.Paused() ? kBackgroundWaitSeconds : kIdleFrameSeconds);
         }

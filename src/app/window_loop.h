@@ -10,6 +10,9 @@
 
 namespace Velmo::App {
 
+// Logged once, as information, right after the first frame reaches the window.
+inline constexpr const char* kFirstFrameLogLine = "[Window] first frame presented";
+
 // Runs until the game quits (the window closed, SIGINT or SIGTERM). The window must be the one whose size
 // the host was made for.
 void RunInWindow(AppHost& host, Engine::Window& window);

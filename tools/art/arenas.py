@@ -227,7 +227,7 @@ def card(name):
             % doc.linear([(0, "#000000", 0), (0.6, "#000000", 0.1), (1, "#05040c", 0.85)]))
     frame = doc.linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)], 0, 0, 1, 1)
     doc.add('<rect x="10" y="10" width="460" height="620" rx="26" fill="none" stroke="%s" stroke-width="10"/>' % frame)
-    doc.add('<rect x="24" y="24" width="432" height="592" rx="18" fill="none" stroke="%s" stroke-width="2" opacity="0.7"/>' % GOLD)
+    doc.add('<rect x="24" y="24" width="432" height="592" rx="18" fill="none" stroke="%s" stroke-width="2" stroke-opacity="0.7"/>' % GOLD)
     for x, y in ((30, 30), (450, 30), (30, 610), (450, 610)):
         doc.add(path("M %d %d l 12 12 l -12 12 l -12 -12 z" % (x, y - 12), doc.shade(GOLD_LIGHT, 0.4, 0.4)))
     doc.add(path("M 240 600 l 18 18 l -18 18 l -18 -18 z", doc.shade(VIOLET_LIGHT, 0.4, 0.4), 'filter="%s"' % doc.glow_filter(4)))

@@ -378,7 +378,7 @@ def escamas(doc):
     for row in range(6):
         for col in range(7):
             x, y = 28 + col * 12 + (row % 2) * 6, 34 + row * 13
-            scales.append('<path d="M %d %d a 7 8 0 0 0 14 0" fill="none" stroke="#8af0e8" stroke-width="1.6" opacity="0.6"/>' % (x, y))
+            scales.append('<path d="M %d %d a 7 8 0 0 0 14 0" fill="none" stroke="#8af0e8" stroke-width="1.6" stroke-opacity="0.6"/>' % (x, y))
     return [soft_shadow(doc), path(plate, doc.linear([(0, "#3a6a8a"), (0.5, "#1a2e5a"), (1, "#120a2a")], 1, 0, 0, 1), o(3.5)),
             '<clipPath id="plate_clip"><path d="%s"/></clipPath>' % plate, group(scales, 'clip-path="url(#plate_clip)"'),
             path(plate, "none", o(3.5))]

@@ -6,6 +6,7 @@ upper right where the rift glows) stays one across the whole set. Run tools/art/
 
 import math
 import os
+import re
 
 NIGHT = "#0b1026"
 NIGHT_2 = "#161f45"
@@ -145,21 +146,33 @@ def _stops(stops):
     return "".join(out)
 
 
+def _paint_opacity(extra, fill, stroked=False):
+    """A shape's `opacity` as the opacity of its one paint, which looks the same: the renderer draws an
+    element with `opacity` into a scratch surface the size of the whole picture and blends that in, so a
+    backdrop of a few hundred faint stars took most of a second to rasterise. With a filter or two paints
+    the two differ, and the attribute stays."""
+    stroked = stroked or re.search(r'(^|\s)stroke="(?!none")', extra) is not None
+    if "filter=" in extra or (stroked and fill != "none"):
+        return extra
+    return re.sub(r'(^|\s)opacity="', r'\1%s-opacity="' % ("stroke" if stroked else "fill"), extra)
+
+
 def path(d, fill, extra=""):
-    return '<path d="%s" fill="%s" %s/>' % (d, fill, extra)
+    return '<path d="%s" fill="%s" %s/>' % (d, fill, _paint_opacity(extra, fill))
 
 
 def ellipse(cx, cy, rx, ry, fill, extra=""):
-    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" %s/>' % (cx, cy, rx, ry, fill, extra)
+    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" %s/>' % (cx, cy, rx, ry, fill,
+                                                                         _paint_opacity(extra, fill))
 
 
 def circle(cx, cy, r, fill, extra=""):
-    return '<circle cx="%s" cy="%s" r="%s" fill="%s" %s/>' % (cx, cy, r, fill, extra)
+    return '<circle cx="%s" cy="%s" r="%s" fill="%s" %s/>' % (cx, cy, r, fill, _paint_opacity(extra, fill))
 
 
 def stroke(d, colour, width, extra=""):
     return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
-            'stroke-linejoin="round" %s/>' % (d, colour, width, extra))
+            'stroke-linejoin="round" %s/>' % (d, colour, width, _paint_opacity(extra, "none", stroked=True)))
 
 
 def group(parts, extra=""):

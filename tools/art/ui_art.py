@@ -124,7 +124,7 @@ def city_backdrop():
         x = -r() * 60
         while x < w:
             cw = 50 + r() * 40
-            cobbles.append('<rect x="%.1f" y="%d" width="%.1f" height="18" rx="7" fill="#2b2546" opacity="%.2f"/>'
+            cobbles.append('<rect x="%.1f" y="%d" width="%.1f" height="18" rx="7" fill="#2b2546" fill-opacity="%.2f"/>'
                            % (x, y, cw, 0.4 + 0.5 * r()))
             x += cw + 6
     doc.add(group(cobbles))
