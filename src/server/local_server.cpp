@@ -85,6 +85,13 @@ void ConfigureServer(httplib::Server& http) {
     http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.body.empty()) ReplyError(response, response.status, StatusMessage(response.status));
     });
+    // The API answers whole JSON texts and small pictures, and the library would cut any reply to a Range
+    // header, a 200 or an error alike, and send it as if whole: ranges are not served. The request is the
+    // library's own object for this exchange; only its parsed ranges are dropped.
+    http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
+        const_cast<httplib::Request&>(request).ranges.clear();
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         ReplyInternalError(response, "a request handler failed unexpectedly");
     });

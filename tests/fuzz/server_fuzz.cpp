@@ -45,20 +45,24 @@ std::pair<int, std::string> Dispatch(std::string request) {
     httplib::detail::BufferStream stream;
     stream.write(request.data(), request.size());
     bool closed = false;
-    (void)harness->http.process_request(stream, true, closed, [](httplib::Request&) {});
+    std::string method;
+    (void)harness->http.process_request(stream, true, closed,
+                                        [&method](httplib::Request& parsed) { method = parsed.method; });
     const std::string reply = stream.get_buffer().substr(request.size());
     const std::size_t end = reply.find("\r\n\r\n");
     Fuzz::Require(reply.rfind("HTTP/1.1 ", 0) == 0 && end != std::string::npos);
     const std::string head = reply.substr(0, end);
     const std::string body = reply.substr(end + 4);
-    // A reply to HEAD keeps the headers of the body it leaves out.
-    const bool headOnly = request.rfind("HEAD ", 0) == 0;
+    const int status = std::stoi(reply.substr(9, 3));
+    // A reply to HEAD keeps the headers of the body it leaves out; the library takes a request for HEAD
+    // even where the rest of its line does not parse.
+    const bool headOnly = method == "HEAD" || (method.empty() && body.empty());
     if (!headOnly && head.find("Content-Type: application/json") != std::string::npos) {
         Engine::JsonDetail::Node tree;
         Engine::JsonIssue issue;
         Fuzz::Require(Engine::JsonDetail::ParseTree(body, tree, issue));
     }
-    return {std::stoi(reply.substr(9, 3)), body};
+    return {status, body};
 }
 
 std::string Compose(std::string_view input) {
