@@ -1,7 +1,7 @@
 #pragma once
 
 // What every fuzz program shares: a log that drops its lines (a reader's warnings on each of millions of
-// inputs would cost more than the reading), a scratch folder of its own, and the input as text.
+// inputs would cost more than the reading), a scratch folder of its own, the input as text, and a check.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,11 +24,23 @@ inline void DropLog() {
     Engine::Log::SetSink(&sink);
 }
 
-// A new folder under the system's temporary folder, for the life of the process; the run's end leaves it to
-// the system's cleaning, since libFuzzer leaves by exit() from any thread.
+// A new folder for the life of the process, removed when it exits, in memory where the system has a folder
+// there, so that the durable writes of the readers cost no disk.
 inline std::filesystem::path ScratchFolder(std::string_view name) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+    struct Removed {
+        std::filesystem::path folder;
+        ~Removed() {
+            std::error_code error;
+            std::filesystem::remove_all(folder, error);
+        }
+    };
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code error;
+    const std::filesystem::path parent =
+        std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+    std::string pattern = (parent / (std::string(name) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    static Removed removed{pattern};
     return pattern;
 }
 

@@ -51,9 +51,17 @@ void ReadCloudPanel(std::string_view body) {
 }
 
 void RenderHub(std::string_view body) {
+    const Hub::HubActions actions{.playerId = "p1"};
     for (const Hub::TabInfo& tab : Hub::kTabs) {
         Engine::Element cards;
-        if (Hub::Renderer render = Hub::TabRenderer(tab.id)) (void)render(cards, body, Hub::HubActions{});
+        if (Hub::Renderer render = Hub::TabRenderer(tab.id)) (void)render(cards, body, actions);
+    }
+    Engine::Element shop;
+    (void)Hub::RenderWallet(shop, body, actions);
+    (void)Hub::RenderCatalog(shop, body, actions);
+    for (std::string_view tab : {"chronicle", "contract", "achievement"}) {
+        Engine::Element tasks;
+        (void)Hub::RenderTasks(tasks, body, tab);
     }
 }
 
