@@ -1,6 +1,7 @@
 // The files the session client keeps on the device, each read from the same bytes: the per-account cache,
 // the fingerprints of unconfirmed uploads beside it, and the preference file with the remembered accounts
-// (whose list is itself JSON inside a text, so it is also read from the bytes directly).
+// (whose list is itself JSON inside a text, so it is also read from the bytes directly); and the bytes as
+// a player id, which names the cache file.
 
 #include "engine/core/preferences.h"
 #include "fuzz_support.h"
@@ -42,6 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string player = "fuzz-player";
 
     Cloud::AccountCache cache(files, Folder());
+    // The player id comes from the server's sign-in reply; whatever it is, its cache stays in the folder.
+    const std::string name = Cloud::CacheFileName(std::string(bytes));
+    Fuzz::Require(name.find('/') == std::string::npos && name.find('\0') == std::string::npos);
+    Fuzz::Require(cache.CachePath(std::string(bytes)).parent_path() == Folder());
     Place(cache.CachePath(player), bytes);
     Place(cache.SentPath(player), bytes);
     if (Cloud::CacheRead read = cache.Read(player); read.kind == Cloud::CacheRead::Kind::Found) {

@@ -7,6 +7,7 @@
 #include "engine/ui/element.h"
 #include "fuzz_support.h"
 #include "game/cloud/cloud_records.h"
+#include "game/cloud/endpoint_discovery.h"
 #include "game/cloud/http_layer.h"
 #include "game/cloud/live_time.h"
 #include "game/screens/lobby/server_missions.h"
@@ -29,7 +30,9 @@ void Read(std::string_view body) {
 void ReadSession(std::string_view body) {
     Engine::HttpResponse failed{409, std::string(body), "application/json", ""};
     (void)Message(failed);
-    Read<Manifest>(body);
+    const Engine::HttpResponse manifest{200, std::string(body), "application/json", ""};
+    if (const EndpointResolution endpoint = ReadManifestReply(manifest); endpoint.Ok())
+        Fuzz::Require(IsSafeUrl(endpoint.address) && endpoint.address.back() != '/');
     Read<LoginResult>(body);
     Read<Receipt>(body);
     if (Engine::Result<CloudRecord> record = ReadCloudRecord(body); record && record->save)

@@ -57,10 +57,14 @@ std::pair<int, std::string> Dispatch(std::string request) {
     // A reply to HEAD keeps the headers of the body it leaves out; the library takes a request for HEAD
     // even where the rest of its line does not parse.
     const bool headOnly = method == "HEAD" || (method.empty() && body.empty());
-    if (!headOnly && head.find("Content-Type: application/json") != std::string::npos) {
+    const bool json = head.find("Content-Type: application/json") != std::string::npos;
+    // Every failure, the library's own included, answers an error record.
+    Fuzz::Require(status < 400 || json);
+    if (!headOnly && json) {
         Engine::JsonDetail::Node tree;
         Engine::JsonIssue issue;
         Fuzz::Require(Engine::JsonDetail::ParseTree(body, tree, issue));
+        Fuzz::Require(status < 400 || body.find("\"message\":\"") != std::string::npos);
     }
     return {status, body};
 }
