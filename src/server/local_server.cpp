@@ -56,7 +56,20 @@ struct LocalServer::Parts {
 
 namespace {
 
-void Configure(httplib::Server& http) {
+void AddServiceRoutes(httplib::Server& http, const std::string& baseUrl) {
+    http.Get(std::string(LocalServer::kManifestPath),
+             [baseUrl](const httplib::Request&, httplib::Response& response) {
+                 Reply(response, 200, Manifest{baseUrl, baseUrl, "online"});
+             });
+    // Start() returns only once the database is open, so a server that answers at all is ready.
+    http.Get("/health/ready", [](const httplib::Request&, httplib::Response& response) {
+        ReplyJson(response, 200, R"({"status":"ready"})");
+    });
+}
+
+}  // namespace
+
+void ConfigureServer(httplib::Server& http) {
     http.set_tcp_nodelay(true);
     // The library's default is SO_REUSEPORT, which lets a second server share a port already in use and
     // take part of its connections. SO_REUSEADDR alone only allows rebinding a port just released.
@@ -72,23 +85,28 @@ void Configure(httplib::Server& http) {
     http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.body.empty()) ReplyError(response, response.status, StatusMessage(response.status));
     });
+    // The API answers whole JSON texts and small pictures, and the library would cut any reply to a Range
+    // header, a 200 or an error alike, and send it as if whole: ranges are not served. The request is the
+    // library's own object for this exchange; only its parsed ranges are dropped.
+    http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
+        const_cast<httplib::Request&>(request).ranges.clear();
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         ReplyInternalError(response, "a request handler failed unexpectedly");
     });
 }
 
-void AddServiceRoutes(httplib::Server& http, const std::string& baseUrl) {
-    http.Get(std::string(LocalServer::kManifestPath),
-             [baseUrl](const httplib::Request&, httplib::Response& response) {
-                 Reply(response, 200, Manifest{baseUrl, baseUrl, "online"});
-             });
-    // Start() returns only once the database is open, so a server that answers at all is ready.
-    http.Get("/health/ready", [](const httplib::Request&, httplib::Response& response) {
-        ReplyJson(response, 200, R"({"status":"ready"})");
-    });
+void AddRoutes(httplib::Server& http, ServerState& state, const std::string& baseUrl) {
+    AddServiceRoutes(http, baseUrl);
+    AddAuthRoutes(http, state);
+    AddSaveRoutes(http, state);
+    AddMissionRoutes(http, state);
+    AddRankingRoutes(http, state);
+    AddHubRoutes(http, state);
+    AddFriendRoutes(http, state);
+    AddLiveRoutes(http, state);
 }
-
-}  // namespace
 
 Result<std::unique_ptr<LocalServer>> LocalServer::Start(const LocalServerOptions& options) {
     if (options.dataDirectory.empty()) return Fail("the local server needs a data directory");
@@ -104,7 +122,7 @@ Result<std::unique_ptr<LocalServer>> LocalServer::Start(const LocalServerOptions
         options.clock != nullptr ? *options.clock : Engine::Clock::Current());
     parts->state.content.ReadAll();
     httplib::Server& http = parts->http;
-    Configure(http);
+    ConfigureServer(http);
     if (options.port == 0) {
         parts->port = http.bind_to_any_port(kLoopback);
     } else if (options.port > 0 && options.port < 65536 && http.bind_to_port(kLoopback, options.port)) {
@@ -115,14 +133,7 @@ Result<std::unique_ptr<LocalServer>> LocalServer::Start(const LocalServerOptions
                     std::to_string(options.port));
     }
     std::unique_ptr<LocalServer> server(new LocalServer(std::move(parts)));
-    AddServiceRoutes(http, server->BaseUrl());
-    AddAuthRoutes(http, server->parts_->state);
-    AddSaveRoutes(http, server->parts_->state);
-    AddMissionRoutes(http, server->parts_->state);
-    AddRankingRoutes(http, server->parts_->state);
-    AddHubRoutes(http, server->parts_->state);
-    AddFriendRoutes(http, server->parts_->state);
-    AddLiveRoutes(http, server->parts_->state);
+    AddRoutes(http, server->parts_->state, server->BaseUrl());
 
     server->parts_->thread = std::thread([&http] { http.listen_after_bind(); });
     // A stop() before the server runs is lost, so Start() returns only once it runs.

@@ -4,6 +4,7 @@
 // the same time; everything they share is in ServerState, whose stores lock the database for each call.
 
 #include <optional>
+#include <string>
 
 #include "engine/core/clock.h"
 #include "server/account_store.h"
@@ -59,6 +60,11 @@ void AddHubRoutes(httplib::Server& server, ServerState& state);
 void AddFriendRoutes(httplib::Server& server, ServerState& state);
 // GET /api/live/snapshot, /api/v21/speed and /live-media/..., POST /api/live/session/heartbeat.
 void AddLiveRoutes(httplib::Server& server, ServerState& state);
+
+// The server's limits, socket options and the ApiError of every failure no handler described; before binding.
+void ConfigureServer(httplib::Server& server);
+// The manifest naming `baseUrl`, the health probe and every route above.
+void AddRoutes(httplib::Server& server, ServerState& state, const std::string& baseUrl);
 
 // The account of the request's bearer token; otherwise replies 401 (or 500) and gives nothing.
 std::optional<AccountRow> RequireAccount(const httplib::Request& request, httplib::Response& response,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <sys/stat.h>
 
 #include "engine/core/iso8601.h"
@@ -255,6 +256,25 @@ TEST_F(LocalServerTest, BadBodiesAreRefused) {
     const std::string large = R"({"filler":")" + std::string(LocalServer::kMaxBodyBytes / 2, 'x') + R"("})";
     EXPECT_EQ(client.PutSave(token, 0, large).status, 200);
     EXPECT_EQ(client.Get("/api/save", token).Text("save.filler").size(), LocalServer::kMaxBodyBytes / 2);
+}
+
+TEST_F(LocalServerTest, ARangeHeaderNeverCutsAReply) {
+    const ServerClient client = Client();
+    const std::string token = client.SignUp("Ayla");
+    ASSERT_EQ(client.PutSave(token, 0, R"({"gold":5})").status, 200);
+    httplib::Client http(server_->BaseUrl());
+    const std::pair<std::string, std::string> requests[] = {
+        {"/endpoint.json", ""}, {"/api/save", token}, {"/api/save", ""}, {"/api/nothing", ""}};
+    for (const auto& [path, bearer] : requests) {
+        const Answer plain = client.Get(path, bearer);
+        httplib::Headers headers{{"Range", "bytes=0-5"}};
+        if (!bearer.empty()) headers.emplace("Authorization", "Bearer " + bearer);
+        const httplib::Result ranged = http.Get(path, headers);
+        ASSERT_TRUE(ranged) << path;
+        EXPECT_EQ(ranged->status, plain.status) << path;
+        EXPECT_EQ(ranged->body, plain.body) << path;
+        EXPECT_FALSE(ranged->has_header("Content-Range")) << path;
+    }
 }
 
 TEST_F(LocalServerTest, ARestartKeepsAccountsSessionsAndSaves) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of tools/packages.txt that are missing. Sourced by ./play, ./check and tools/bench.
+# Installs the Debian packages of tools/packages.txt (or of the list given) that are missing. Sourced by
+# ./play, ./check, tools/bench and tools/fuzz.
 ensure_packages() {
   local root list missing=()
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-  list="$root/tools/packages.txt"
+  list="${1:-$root/tools/packages.txt}"
   while read -r pkg; do
     [[ -z "$pkg" || "$pkg" == \#* ]] && continue
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then

@@ -17,6 +17,48 @@
 
 namespace Velmo::Cloud {
 
+// The presence's records on the wire. They stand outside the class: clang holds a nested record with default
+// member values not default-constructible until the enclosing class is complete, and an optional of it
+// declared inside the class then cannot be read into.
+namespace Presence {
+
+struct Pulse {
+    std::string sessionId;
+    std::string version;
+    std::string platform;
+    bool end = false;
+    static constexpr auto Fields() {
+        return Engine::RecordFields(
+            Engine::Field("sessionId", &Pulse::sessionId), Engine::Field("version", &Pulse::version),
+            Engine::Field("platform", &Pulse::platform), Engine::Field("end", &Pulse::end));
+    }
+};
+struct Maintenance {
+    std::string startsAt;
+    std::string endsAt;
+    std::optional<std::string> message;
+    bool active = false;
+    static constexpr auto Fields() {
+        return Engine::RecordFields(
+            Engine::Field("startsAt", &Maintenance::startsAt), Engine::Field("endsAt", &Maintenance::endsAt),
+            Engine::Field("message", &Maintenance::message), Engine::Field("active", &Maintenance::active));
+    }
+};
+struct Notice {
+    std::optional<Maintenance> maintenance;
+    static constexpr auto Fields() {
+        return Engine::RecordFields(Engine::Field("maintenance", &Notice::maintenance));
+    }
+};
+struct SpeedStatus {
+    std::int32_t maxMultiplier = 0;
+    static constexpr auto Fields() {
+        return Engine::RecordFields(Engine::Field("maxMultiplier", &SpeedStatus::maxMultiplier));
+    }
+};
+
+}  // namespace Presence
+
 class VelmoLivePresence final : public Engine::Component, public Engine::ScreenNoticeSource {
 public:
     static constexpr std::int32_t kDefaultSpeed = 8;
@@ -25,41 +67,10 @@ public:
     static constexpr double kApplySeconds = 2.0;
     static constexpr double kSoonSeconds = 15.0 * 60.0;
 
-    struct Pulse {
-        std::string sessionId;
-        std::string version;
-        std::string platform;
-        bool end = false;
-        static constexpr auto Fields() {
-            return Engine::RecordFields(
-                Engine::Field("sessionId", &Pulse::sessionId), Engine::Field("version", &Pulse::version),
-                Engine::Field("platform", &Pulse::platform), Engine::Field("end", &Pulse::end));
-        }
-    };
-    struct Maintenance {
-        std::string startsAt;
-        std::string endsAt;
-        std::optional<std::string> message;
-        bool active = false;
-        static constexpr auto Fields() {
-            return Engine::RecordFields(Engine::Field("startsAt", &Maintenance::startsAt),
-                                        Engine::Field("endsAt", &Maintenance::endsAt),
-                                        Engine::Field("message", &Maintenance::message),
-                                        Engine::Field("active", &Maintenance::active));
-        }
-    };
-    struct Notice {
-        std::optional<Maintenance> maintenance;
-        static constexpr auto Fields() {
-            return Engine::RecordFields(Engine::Field("maintenance", &Notice::maintenance));
-        }
-    };
-    struct SpeedStatus {
-        std::int32_t maxMultiplier = 0;
-        static constexpr auto Fields() {
-            return Engine::RecordFields(Engine::Field("maxMultiplier", &SpeedStatus::maxMultiplier));
-        }
-    };
+    using Pulse = Presence::Pulse;
+    using Maintenance = Presence::Maintenance;
+    using Notice = Presence::Notice;
+    using SpeedStatus = Presence::SpeedStatus;
 
     // The next frame fetches the speed ceiling.
     void RefreshSpeedNow() { nextSpeedRefresh_ = 0.0; }
