@@ -17,6 +17,22 @@
 
 namespace Velmo::Cloud {
 
+// The maintenance notice of the server. It stands outside the class that reads it: clang does not count a
+// nested record with default member initialisers as default-constructible while the outer class is still
+// incomplete, and an optional of it could not be filled in place.
+struct LiveMaintenance {
+    std::string startsAt;
+    std::string endsAt;
+    std::optional<std::string> message;
+    bool active = false;
+    static constexpr auto Fields() {
+        return Engine::RecordFields(Engine::Field("startsAt", &LiveMaintenance::startsAt),
+                                    Engine::Field("endsAt", &LiveMaintenance::endsAt),
+                                    Engine::Field("message", &LiveMaintenance::message),
+                                    Engine::Field("active", &LiveMaintenance::active));
+    }
+};
+
 class VelmoLivePresence final : public Engine::Component, public Engine::ScreenNoticeSource {
 public:
     static constexpr std::int32_t kDefaultSpeed = 8;
@@ -36,18 +52,7 @@ public:
                 Engine::Field("platform", &Pulse::platform), Engine::Field("end", &Pulse::end));
         }
     };
-    struct Maintenance {
-        std::string startsAt;
-        std::string endsAt;
-        std::optional<std::string> message;
-        bool active = false;
-        static constexpr auto Fields() {
-            return Engine::RecordFields(Engine::Field("startsAt", &Maintenance::startsAt),
-                                        Engine::Field("endsAt", &Maintenance::endsAt),
-                                        Engine::Field("message", &Maintenance::message),
-                                        Engine::Field("active", &Maintenance::active));
-        }
-    };
+    using Maintenance = LiveMaintenance;
     struct Notice {
         std::optional<Maintenance> maintenance;
         static constexpr auto Fields() {
@@ -78,7 +83,7 @@ protected:
     void Update() override;
 
 private:
-    void OnSpeedReply(std::string owner, bool ok, const std::string& body);
+    void OnSpeedReply(const std::string& owner, bool ok, const std::string& body);
     void OnNoticeReply(bool ok, const std::string& body);
     void SignedOut();
 

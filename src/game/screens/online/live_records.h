@@ -98,8 +98,6 @@ struct LiveEntry {
     }
 };
 
-using LiveMaintenance = VelmoLivePresence::Maintenance;
-
 struct LiveSnapshot {
     std::optional<std::string> version;
     std::string checkedAt;
