@@ -72,9 +72,10 @@ void Configure(httplib::Server& http) {
     http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.body.empty()) ReplyError(response, response.status, StatusMessage(response.status));
     });
-    http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-        ReplyInternalError(response, "a request handler failed unexpectedly");
-    });
+    http.set_exception_handler(
+        [](const httplib::Request&, httplib::Response& response, const std::exception_ptr&) {
+            ReplyInternalError(response, "a request handler failed unexpectedly");
+        });
 }
 
 void AddServiceRoutes(httplib::Server& http, const std::string& baseUrl) {
