@@ -7,9 +7,9 @@
 
 namespace Velmo::Server {
 
-void ReplyJson(httplib::Response& response, int status, std::string body) {
+void ReplyJson(httplib::Response& response, int status, const std::string& body) {
     response.status = status;
-    response.set_content(std::move(body), "application/json; charset=utf-8");
+    response.set_content(body, "application/json; charset=utf-8");
 }
 
 void ReplyError(httplib::Response& response, int status, std::string_view message) {

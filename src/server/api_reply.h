@@ -14,7 +14,7 @@ struct Response;
 
 namespace Velmo::Server {
 
-void ReplyJson(httplib::Response& response, int status, std::string body);
+void ReplyJson(httplib::Response& response, int status, const std::string& body);
 
 template <Engine::Record T>
 void Reply(httplib::Response& response, int status, const T& record) {

@@ -70,7 +70,7 @@ void GetMedia(const httplib::Request& request, httplib::Response& response, Serv
     if (type.empty()) return ReplyError(response, 404, Messages::kNoMedia);
     response.status = 200;
     response.set_header("X-Content-Type-Options", "nosniff");
-    response.set_content(std::move(bytes).Value(), std::string(type).c_str());
+    response.set_content(std::move(bytes).Value(), std::string(type));
 }
 
 }  // namespace

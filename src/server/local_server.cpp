@@ -92,9 +92,10 @@ void ConfigureServer(httplib::Server& http) {
         const_cast<httplib::Request&>(request).ranges.clear();
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-        ReplyInternalError(response, "a request handler failed unexpectedly");
-    });
+    http.set_exception_handler(
+        [](const httplib::Request&, httplib::Response& response, const std::exception_ptr&) {
+            ReplyInternalError(response, "a request handler failed unexpectedly");
+        });
 }
 
 void AddRoutes(httplib::Server& http, ServerState& state, const std::string& baseUrl) {

@@ -35,7 +35,7 @@ public:
     // The database file inside the data directory.
     static constexpr std::string_view kDatabaseFile = "server.db";
     // The largest request body accepted; a late-game save is a few hundred kilobytes.
-    static constexpr std::size_t kMaxBodyBytes = 2 * 1024 * 1024;
+    static constexpr std::size_t kMaxBodyBytes = std::size_t{2} * 1024 * 1024;
 
     static Engine::Result<std::unique_ptr<LocalServer>> Start(const LocalServerOptions& options);
     ~LocalServer();

@@ -13,7 +13,7 @@
 namespace Velmo::Server {
 
 inline constexpr std::string_view kMediaPrefix = "/live-media/";
-inline constexpr std::size_t kMaxMediaBytes = 2 * 1024 * 1024;
+inline constexpr std::size_t kMaxMediaBytes = std::size_t{2} * 1024 * 1024;
 
 // Whether a path below the media folder is written as the rules allow, before any file is looked at.
 bool IsPlainMediaPath(std::string_view relative);

@@ -72,10 +72,12 @@ MissionCatalog MissionCatalog::Load(const std::filesystem::path& contentDirector
     const std::vector<Engine::JsonIssue> issues =
         Engine::ReadJsonReportingAll(*text, file, {.rejectUnknownKeys = true});
     std::vector<std::string> problems;
+    problems.reserve(issues.size());
     for (const Engine::JsonIssue& issue : issues) problems.push_back(issue.Describe());
     if (problems.empty()) problems = CheckMissions(file);
     if (!problems.empty()) {
-        for (const std::string& problem : problems) Engine::Log::Error("[Server] " + name + ": " + problem);
+        const std::string prefix = "[Server] " + name + ": ";
+        for (const std::string& problem : problems) Engine::Log::Error(prefix + problem);
         Engine::Log::Error("[Server] " + name + " is broken; no server missions are served");
         return {};
     }

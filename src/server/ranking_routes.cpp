@@ -48,7 +48,7 @@ void ListMetrics(const httplib::Request& request, httplib::Response& response, S
             Metric{std::string(metric.key), std::string(metric.label), std::string(metric.unit)});
     }
     body += ']';
-    ReplyJson(response, 200, std::move(body));
+    ReplyJson(response, 200, body);
 }
 
 void RankingPageRoute(const httplib::Request& request, httplib::Response& response, ServerState& state) {
@@ -111,7 +111,7 @@ void OwnStatistics(const httplib::Request& request, httplib::Response& response,
         body += std::to_string(MetricValue(counters, metric));
     }
     body += '}';
-    ReplyJson(response, 200, std::move(body));
+    ReplyJson(response, 200, body);
 }
 
 }  // namespace

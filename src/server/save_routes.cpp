@@ -24,7 +24,7 @@ void GetSave(const httplib::Request& request, httplib::Response& response, Serve
     body += ",\"save\":";
     body += save.document;
     body += '}';
-    ReplyJson(response, 200, std::move(body));
+    ReplyJson(response, 200, body);
 }
 
 void PutSave(const httplib::Request& request, httplib::Response& response, ServerState& state) {

@@ -11,7 +11,7 @@
 
 namespace Velmo::Server {
 
-inline constexpr std::int64_t kSessionLifetimeSeconds = 7 * 24 * 60 * 60;
+inline constexpr std::int64_t kSessionLifetimeSeconds = std::int64_t{7} * 24 * 60 * 60;
 
 using TokenDigest = std::array<unsigned char, 32>;
 

@@ -153,6 +153,7 @@ private:
         std::stable_sort(index.begin(), index.end(),
                          [&](std::size_t a, std::size_t b) { return issueOrder_[a] < issueOrder_[b]; });
         std::vector<ContentIssue> sorted;
+        sorted.reserve(index.size());
         for (const std::size_t i : index) sorted.push_back(std::move(result_.issues[i]));
         result_.issues = std::move(sorted);
         return std::move(result_);

@@ -95,7 +95,7 @@ Answer& Answer::WithSave(const std::optional<std::string>& document) {
     return *this;
 }
 
-Answer& Answer::WithNumber(std::string key, double value) {
+Answer& Answer::WithNumber(std::string_view key, double value) {
     members_.push_back(Member(key, [value](Writer& out) { out.Double(value); }));
     return *this;
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/drive/displayed_elements.h"
@@ -28,7 +29,7 @@ public:
     Answer& WithNotice(const std::optional<Engine::ScreenNotice>& notice);
     // "save": the document as it is (it must be JSON), or null.
     Answer& WithSave(const std::optional<std::string>& document);
-    Answer& WithNumber(std::string key, double value);
+    Answer& WithNumber(std::string_view key, double value);
 
     // One line, without its line break.
     std::string ToJson() const;

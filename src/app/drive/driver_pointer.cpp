@@ -124,9 +124,10 @@ Answer Driver::Type(const std::vector<std::string>& words) {
     if (!target) return Answer::Error(target.Error());
     const auto found = FindTarget(*target, host_);
     auto* field = found ? dynamic_cast<Engine::TextFieldBase*>(found->displayed.element) : nullptr;
-    if (!field)
+    if (!field) {
         return Answer::Error(found ? "the target is not a text field"
                                    : "nothing displayed matches the target");
+    }
     const auto point = PressPoint(*target);
     if (!point) return Answer::Error(point.Error());
     const Engine::Weak<Engine::Element> handle = field->Handle();

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_file.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +34,8 @@ sf_count_t ReadClipped(SNDFILE* file, PcmSamples& pcm, sf_count_t frames) {
         if (read <= 0) break;
         const std::size_t count = static_cast<std::size_t>(read) * static_cast<std::size_t>(pcm.channels);
         const PcmSamples part = PcmSamples::FromFloat({block.data(), count}, pcm.channels, pcm.sampleRate);
-        std::copy(part.interleaved.begin(), part.interleaved.end(), pcm.interleaved.begin() + filled);
+        std::copy(part.interleaved.begin(), part.interleaved.end(),
+                  pcm.interleaved.begin() + static_cast<std::ptrdiff_t>(filled));
         filled += count;
         total += read;
     }

@@ -65,7 +65,8 @@ public:
     // The part of the last segment from its last dot on (".svg"), or empty.
     std::string_view Extension() const;
 
-    auto operator<=>(const AssetPath&) const = default;
+    auto operator<=>(const AssetPath&) const =
+        default;  // NOLINT(modernize-use-nullptr): a defaulted <=> has no pointer for tidy to see
 
 private:
     struct Checked {};

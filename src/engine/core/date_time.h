@@ -63,7 +63,8 @@ public:
     // this - earlier, in seconds.
     double SecondsSince(DateTime earlier) const;
 
-    constexpr auto operator<=>(const DateTime&) const = default;
+    constexpr auto operator<=>(const DateTime&) const =
+        default;  // NOLINT(modernize-use-nullptr): a defaulted <=> has no pointer for tidy to see
 
 private:
     constexpr explicit DateTime(std::int64_t ticks) : ticks_(ticks) {}

@@ -426,7 +426,9 @@ bool ReadValue(const Value& in, T& out) {
         }
         if (ok) out = std::move(list);
         return ok;
-    } else if constexpr (std::is_same_v<T, bool>) {
+    } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+                         std::is_same_v<T, std::string>) {
+        // Ahead of the integral branch, which would otherwise take bool.
         return in.Read(out);
     } else if constexpr (std::is_enum_v<T>) {
         using Underlying = std::underlying_type_t<T>;
@@ -455,9 +457,6 @@ bool ReadValue(const Value& in, T& out) {
             return false;
         out = static_cast<T>(number);
         return true;
-    } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double> ||
-                         std::is_same_v<T, std::string>) {
-        return in.Read(out);
     } else {
         static_assert(kUnsupported<T>, "this field type cannot be read from JSON");
     }

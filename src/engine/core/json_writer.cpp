@@ -46,11 +46,11 @@ char* PutInteger(char* at, Int value) {
             return at + 1;
         }
         if (small < 100) {
-            std::memcpy(at, kPairs + 2 * small, 2);
+            std::memcpy(at, kPairs + std::size_t{2} * small, 2);
             return at + 2;
         }
         *at = static_cast<char>('0' + small / 100);
-        std::memcpy(at + 1, kPairs + 2 * (small % 100), 2);
+        std::memcpy(at + 1, kPairs + std::size_t{2} * (small % 100), 2);
         return at + 3;
     }
     return std::to_chars(at, at + 20, value).ptr;

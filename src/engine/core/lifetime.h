@@ -32,7 +32,8 @@ public:
     Lifetime() : flag_(std::make_shared<const char>('\0')) {}
     // A copy is a new thing with a life of its own; tokens of the original never follow it.
     Lifetime(const Lifetime&) : Lifetime() {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    // Assigning changes nothing, so assigning a lifetime to itself is trivially fine.
+    Lifetime& operator=(const Lifetime&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     Lifetime(Lifetime&&) noexcept : Lifetime() {}
     Lifetime& operator=(Lifetime&&) noexcept { return *this; }
     ~Lifetime() = default;

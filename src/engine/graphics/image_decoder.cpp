@@ -17,7 +17,7 @@ namespace Velmo::Engine {
 namespace {
 
 constexpr std::int32_t kMaxSvgSide = 8192;
-constexpr std::size_t kMaxSvgBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxSvgBytes = std::size_t{16} * 1024 * 1024;
 
 Result<RgbaImage> FromSurface(SDL_Surface* decoded, const ImageHeader& header) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -17,7 +17,7 @@
 namespace Velmo::Engine {
 
 struct ImageLimits {
-    std::size_t maxBytes = 8 * 1024 * 1024;
+    std::size_t maxBytes = std::size_t{8} * 1024 * 1024;
     std::int32_t maxWidth = 4096;
     std::int32_t maxHeight = 4096;
 };

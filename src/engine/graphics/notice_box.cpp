@@ -30,7 +30,8 @@ void Canvas::DrawNoticeBox(Rect rect, std::string_view title, std::string_view b
 
     // Proportions of a panel 480 wide, scaled to the box's width, and no larger than its height holds
     // (two lines and their padding take about 90): a short strip across a screen's top stays readable.
-    const float scale = std::clamp(std::min(box.width / 480.0f, box.height / 90.0f), 0.4f, 4.0f);
+    const float scale = std::clamp(
+        std::min(static_cast<float>(box.width) / 480.0f, static_cast<float>(box.height) / 90.0f), 0.4f, 4.0f);
     const float padding = 20.0f * scale;
     const CornerRadii radii = CornerRadii::All(10.0f * scale);
     const Rect area{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),

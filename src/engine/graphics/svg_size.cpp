@@ -11,7 +11,7 @@ namespace Velmo::Engine {
 namespace {
 
 // The same bounds the decoder holds SVG to.
-constexpr std::size_t kMaxSvgBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxSvgBytes = std::size_t{16} * 1024 * 1024;
 constexpr double kMaxSvgSide = 8192.0;
 
 }  // namespace

@@ -72,10 +72,12 @@ void BoxBlur(cairo_surface_t* surface, double sigma) {
         }
     };
     for (int round = 0; round < 3; ++round) {
-        pass(height, width,
-             [&](int y, int x) { return data + static_cast<std::ptrdiff_t>(y) * stride + x * 4; });
-        pass(width, height,
-             [&](int x, int y) { return data + static_cast<std::ptrdiff_t>(y) * stride + x * 4; });
+        pass(height, width, [&](int y, int x) {
+            return data + static_cast<std::ptrdiff_t>(y) * stride + std::ptrdiff_t{x} * 4;
+        });
+        pass(width, height, [&](int x, int y) {
+            return data + static_cast<std::ptrdiff_t>(y) * stride + std::ptrdiff_t{x} * 4;
+        });
     }
     cairo_surface_mark_dirty(surface);
 }

@@ -40,6 +40,8 @@ public:
         const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
         for (std::size_t i = 0; i < sizeof(T); ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
     }
+    // Which object it is, not what it holds.
+    void AddIdentity(const void* object) { Add(reinterpret_cast<std::uintptr_t>(object)); }
     void Add(const std::string& text) {
         Add(text.size());
         for (const char c : text) Add(c);
@@ -86,7 +88,7 @@ std::uint64_t WorldRenderer::Signature(const Canvas& canvas, const Scene& scene,
     digest.Add(output.width);
     digest.Add(output.height);
     const Camera* camera = options.camera != nullptr ? options.camera : MainCamera(scene);
-    digest.Add(camera);
+    digest.AddIdentity(camera);
     if (camera != nullptr) {
         digest.Add(camera->orthographicSize);
         digest.Add(camera->background);
@@ -96,7 +98,7 @@ std::uint64_t WorldRenderer::Signature(const Canvas& canvas, const Scene& scene,
     Collect(scene, options);
     for (const Queued& queued : queue_) {
         const SpriteRenderer& sprite = *queued.renderer;
-        digest.Add(&sprite);
+        digest.AddIdentity(&sprite);
         digest.Add(sprite.sprite);
         digest.Add(sprite.tint);
         digest.Add(sprite.flipX);

@@ -299,7 +299,9 @@ private:
         transfer.headers = curl_slist_append(transfer.headers, "Expect:");
         for (const auto& [name, value] : request.headers) {
             // "Name;" is how curl is told to send a header with an empty value.
-            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            std::string line = name;
+            line += value.empty() ? ";" : ": ";
+            line += value;
             curl_slist* grown = curl_slist_append(transfer.headers, line.c_str());
             if (!grown) {
                 Finish(transfer.id, ErrorResponse(0, "out of memory"));

@@ -8,6 +8,7 @@ void PendingReplies::Add(RequestId id, std::function<void(HttpResponse)> onDone,
 
 bool PendingReplies::Remove(RequestId id) { return entries_.erase(id) > 0; }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): each response is moved on into its callback
 void PendingReplies::Deliver(Finished replies) {
     const LifetimeToken self = lifetime_.Token();
     for (auto& [id, response] : replies) {

@@ -35,7 +35,8 @@ struct SortKey {
     int layer = 0;
     int order = 0;
     float nearness = 0.0f;  // minus the world z: a smaller z is nearer the camera
-    auto operator<=>(const SortKey&) const = default;
+    auto operator<=>(const SortKey&) const =
+        default;  // NOLINT(modernize-use-nullptr): a defaulted <=> has no pointer for tidy to see
 };
 
 // The index of the layer in `layers` (back to front); an unknown name counts as "Default", which counts

@@ -202,9 +202,7 @@ std::optional<float> AlphaChannel(const CssComponent& c) {
 
 std::optional<float> Hue(const CssComponent& c) {
     double degrees = 0.0;
-    if (c.token.Is(Type::Number)) {
-        degrees = c.token.number;
-    } else if (c.token.Is(Type::Dimension) && EqualsAsciiNoCase(c.token.text, "deg")) {
+    if (c.token.Is(Type::Number) || (c.token.Is(Type::Dimension) && EqualsAsciiNoCase(c.token.text, "deg"))) {
         degrees = c.token.number;
     } else if (c.token.Is(Type::Dimension) && EqualsAsciiNoCase(c.token.text, "turn")) {
         degrees = c.token.number * 360.0;

@@ -301,7 +301,6 @@ bool ReadLonghand(StyleProperty property, CssValueContext& context, StyleDeclara
         case P::Visibility:
             return value.Keyword(kVisibility);
         case P::Opacity:
-            return value.Factor(true, "a number or a percentage");
         case P::ScaleX:
         case P::ScaleY:
             return value.Factor(true, "a number or a percentage");

@@ -330,14 +330,16 @@ constexpr std::size_t kLeft[] = {3};
 
 bool ReadShorthand(std::string_view name, CssValueContext& context, StyleDeclarations& out, bool& known) {
     known = true;
-    if (name == "margin")
+    if (name == "margin") {
         return FourSides(context, out, kMargin, "a length in px or %, or auto",
                          LengthReader({.autoKeyword = true, .negative = true}));
+    }
     if (name == "padding")
         return FourSides(context, out, kPadding, "a length of 0 or more in px or %", LengthReader({}));
-    if (name == "inset")
+    if (name == "inset") {
         return FourSides(context, out, kInset, "a length in px or %, or auto",
                          LengthReader({.autoKeyword = true, .negative = true}));
+    }
     if (name == "border-width")
         return FourSides(context, out, kBorderWidth, "a width in px", BorderWidthValue);
     if (name == "border-color") return FourSides(context, out, kBorderColor, "a colour", ColorValue);

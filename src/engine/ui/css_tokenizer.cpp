@@ -12,7 +12,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 unsigned long HexValue(char c) {
     if (IsDigit(c)) return static_cast<unsigned long>(c - '0');
-    return static_cast<unsigned long>((c | 0x20) - 'a' + 10);
+    return static_cast<unsigned long>((c | 0x20) - 'a') + 10;
 }
 bool IsNameStart(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||

@@ -17,7 +17,10 @@ float Canonical(float value) {
     return value == 0.0f ? 0.0f : value;
 }
 
-bool SameNumbers(const float (&a)[4], const float (&b)[4]) { return std::memcmp(a, b, sizeof a) == 0; }
+// Keys hold canonical numbers only, so equal bits are equal numbers.
+bool SameNumbers(const float (&a)[4], const float (&b)[4]) {
+    return std::memcmp(a, b, sizeof a) == 0;  // NOLINT(bugprone-suspicious-memory-comparison): canonical keys
+}
 
 }  // namespace
 

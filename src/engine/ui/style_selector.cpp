@@ -127,9 +127,10 @@ private:
             }
             any = true;
         }
-        if (!any)
+        if (!any) {
             return FailHere(AtEnd() ? "missing selector"
                                     : "unexpected " + QuoteToken(Peek().source) + " in selector");
+        }
         return true;
     }
 

@@ -91,7 +91,7 @@ void VelmoCloudClient::CheckServer(Callback done) {
     ResolveEndpoint(
         services_.http, ManifestAddress(settings_ ? &*settings_ : nullptr, services_.preferences),
         TimeoutSeconds(),
-        [this, done = std::move(done)](EndpointResolution resolution) {
+        [this, done = std::move(done)](const EndpointResolution& resolution) {
             if (!resolution.Ok()) {
                 if (done) {
                     done(false, Engine::IsBlank(resolution.reason) ? "Não foi possível descobrir o servidor."
@@ -119,8 +119,8 @@ void VelmoCloudClient::CheckServer(Callback done) {
         Token());
 }
 
-void VelmoCloudClient::Request(Engine::HttpMethod method, std::string path, std::optional<std::string> body,
-                               Callback done) {
+void VelmoCloudClient::Request(Engine::HttpMethod method, const std::string& path,
+                               std::optional<std::string> body, Callback done) {
     Send(JsonRequest(method, Url(path), std::move(body), token_.value_or(""), TimeoutSeconds()),
          sessionEpoch_, [done = std::move(done)](const Engine::HttpResponse& response) {
              if (!done) return;
@@ -132,15 +132,15 @@ void VelmoCloudClient::Request(Engine::HttpMethod method, std::string path, std:
          });
 }
 
-void VelmoCloudClient::Get(std::string path, Callback done) {
+void VelmoCloudClient::Get(const std::string& path, Callback done) {
     if (!ready_) {
         if (done) done(false, std::string(kSignedOut));
         return;
     }
-    Request(Engine::HttpMethod::Get, std::move(path), std::nullopt, std::move(done));
+    Request(Engine::HttpMethod::Get, path, std::nullopt, std::move(done));
 }
 
-void VelmoCloudClient::Post(std::string path, std::optional<std::string> json, Callback done) {
+void VelmoCloudClient::Post(const std::string& path, std::optional<std::string> json, Callback done) {
     if (!ready_) {
         if (done) done(false, std::string(kSignedOut));
         return;
@@ -149,7 +149,7 @@ void VelmoCloudClient::Post(std::string path, std::optional<std::string> json, C
         if (done) done(false, "Rota não permitida.");
         return;
     }
-    Request(Engine::HttpMethod::Post, std::move(path), std::move(json), std::move(done));
+    Request(Engine::HttpMethod::Post, path, std::move(json), std::move(done));
 }
 
 void VelmoCloudClient::Update() {

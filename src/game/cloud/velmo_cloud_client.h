@@ -96,13 +96,13 @@ public:
     void CheckServer(Callback done);
     // Authenticated GET of the endpoint followed by `path`. Signed out: false and "Entre em uma conta
     // primeiro." at once. The callback comes at most once.
-    void Get(std::string path, Callback done);
+    void Get(const std::string& path, Callback done);
     // Authenticated POST, for the admitted paths only (IsAdmittedPostPath); others answer "Rota não
     // permitida.". A missing body is sent as "{}".
-    void Post(std::string path, std::optional<std::string> json, Callback done);
+    void Post(const std::string& path, std::optional<std::string> json, Callback done);
     // Checks the typed name and password, then signs in (or registers) and installs the account's save.
     // Calls back exactly once: false with the reason, or true with "" or a note on the device's cache.
-    void Authenticate(std::string username, std::string password, bool registerAccount, Callback done);
+    void Authenticate(const std::string& username, std::string password, bool registerAccount, Callback done);
     // Forgets the player and the session (remembered names and stored passwords stay) and shows the start
     // screen. The cache file is made durable first.
     void Logout();
@@ -125,28 +125,29 @@ private:
     // Sends and hands the reply on only while the session epoch is still `epoch`.
     void Send(Engine::HttpRequest request, std::uint32_t epoch,
               std::function<void(Engine::HttpResponse)> onReply);
-    void Request(Engine::HttpMethod method, std::string path, std::optional<std::string> body, Callback done);
+    void Request(Engine::HttpMethod method, const std::string& path, std::optional<std::string> body,
+                 Callback done);
 
     // Sign-in (velmo_cloud_client_sign_in.cpp)
     void SendForSignIn(Engine::HttpRequest request, std::shared_ptr<SignIn> signIn,
                        std::function<void(Engine::HttpResponse)> onReply);
-    void OnEndpointForSignIn(std::shared_ptr<SignIn> signIn, EndpointResolution resolution);
-    void OnLoginReply(std::shared_ptr<SignIn> signIn, Engine::HttpResponse response);
-    void OnSaveReply(std::shared_ptr<SignIn> signIn, Engine::HttpResponse response);
-    void OnCreationReply(std::shared_ptr<SignIn> signIn, Save::PlayerSaveData fresh,
-                         Engine::HttpResponse response);
+    void OnEndpointForSignIn(const std::shared_ptr<SignIn>& signIn, EndpointResolution resolution);
+    void OnLoginReply(const std::shared_ptr<SignIn>& signIn, const Engine::HttpResponse& response);
+    void OnSaveReply(const std::shared_ptr<SignIn>& signIn, const Engine::HttpResponse& response);
+    void OnCreationReply(const std::shared_ptr<SignIn>& signIn, Save::PlayerSaveData fresh,
+                         const Engine::HttpResponse& response);
     // False when a pending cache had to be set aside and could not be.
     bool ApplyPendingCache(SignIn& signIn, const Save::PlayerSaveData& serverSave);
-    void FinishSignIn(std::shared_ptr<SignIn> signIn);
+    void FinishSignIn(SignIn& signIn);
     void FailSignIn(SignIn& signIn, std::string message, bool resetCredentials);
     void ResetCredentials();
 
     // Upload (velmo_cloud_client_upload.cpp)
     void StartUpload();
     void OnUploadReply(std::uint32_t epoch, std::int32_t mutation, std::int32_t expected,
-                       Save::PlayerSaveData snapshot, Engine::HttpResponse response);
+                       Save::PlayerSaveData snapshot, const Engine::HttpResponse& response);
     void OnConflictCheck(std::uint32_t epoch, std::int32_t mutation, std::int32_t expected,
-                         Save::PlayerSaveData snapshot, Engine::HttpResponse response);
+                         const Save::PlayerSaveData& snapshot, const Engine::HttpResponse& response);
     void OnConfirmed(std::int32_t version, bool newestConfirmed, const Save::PlayerSaveData& snapshot);
     void StopUploads(std::string warning);
     void RecordFailure(std::string warning);

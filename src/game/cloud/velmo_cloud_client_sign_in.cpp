@@ -43,7 +43,7 @@ struct VelmoCloudClient::SignIn {
     std::optional<Save::PlayerSaveData> working;
 };
 
-void VelmoCloudClient::Authenticate(std::string username, std::string password, bool registerAccount,
+void VelmoCloudClient::Authenticate(const std::string& username, std::string password, bool registerAccount,
                                     Callback done) {
     auto refuse = [&done](std::string_view message) {
         if (done) done(false, std::string(message));
@@ -81,7 +81,7 @@ void VelmoCloudClient::SendForSignIn(Engine::HttpRequest request, std::shared_pt
                                      std::function<void(Engine::HttpResponse)> onReply) {
     services_.http.Send(
         std::move(request),
-        [this, signIn, onReply = std::move(onReply)](Engine::HttpResponse response) {
+        [this, signIn = std::move(signIn), onReply = std::move(onReply)](Engine::HttpResponse response) {
             // A sign-out while signing in drops the session this sign-in was building.
             if (signIn->epoch != sessionEpoch_) return FailSignIn(*signIn, "Autenticação cancelada.", false);
             onReply(std::move(response));
@@ -89,7 +89,8 @@ void VelmoCloudClient::SendForSignIn(Engine::HttpRequest request, std::shared_pt
         Token());
 }
 
-void VelmoCloudClient::OnEndpointForSignIn(std::shared_ptr<SignIn> signIn, EndpointResolution resolution) {
+void VelmoCloudClient::OnEndpointForSignIn(const std::shared_ptr<SignIn>& signIn,
+                                           EndpointResolution resolution) {
     if (!resolution.Ok()) return FailSignIn(*signIn, std::move(resolution.reason), false);
     if (ready_) Logout();
     endpoint_ = std::move(resolution.address);
@@ -99,10 +100,11 @@ void VelmoCloudClient::OnEndpointForSignIn(std::shared_ptr<SignIn> signIn, Endpo
     const char* route = signIn->registerAccount ? "/api/auth/register" : "/api/auth/login";
     SendForSignIn(
         JsonRequest(Engine::HttpMethod::Post, Url(route), Engine::ToJson(credentials), "", TimeoutSeconds()),
-        signIn, [this, signIn](Engine::HttpResponse response) { OnLoginReply(signIn, std::move(response)); });
+        signIn, [this, signIn](const Engine::HttpResponse& response) { OnLoginReply(signIn, response); });
 }
 
-void VelmoCloudClient::OnLoginReply(std::shared_ptr<SignIn> signIn, Engine::HttpResponse response) {
+void VelmoCloudClient::OnLoginReply(const std::shared_ptr<SignIn>& signIn,
+                                    const Engine::HttpResponse& response) {
     if (!HttpSucceeded(response)) return FailSignIn(*signIn, Message(response), false);
     std::string error;
     std::optional<LoginResult> login;
@@ -131,10 +133,11 @@ void VelmoCloudClient::OnLoginReply(std::shared_ptr<SignIn> signIn, Engine::Http
     sent_ = {};
     SendForSignIn(
         JsonRequest(Engine::HttpMethod::Get, Url("/api/save"), std::nullopt, *token_, TimeoutSeconds()),
-        signIn, [this, signIn](Engine::HttpResponse reply) { OnSaveReply(signIn, std::move(reply)); });
+        signIn, [this, signIn](const Engine::HttpResponse& reply) { OnSaveReply(signIn, reply); });
 }
 
-void VelmoCloudClient::OnSaveReply(std::shared_ptr<SignIn> signIn, Engine::HttpResponse response) {
+void VelmoCloudClient::OnSaveReply(const std::shared_ptr<SignIn>& signIn,
+                                   const Engine::HttpResponse& response) {
     const bool missing = response.TransportOk() && response.status == 404;
     std::optional<CloudRecord> record;
     if (!missing) {
@@ -155,7 +158,7 @@ void VelmoCloudClient::OnSaveReply(std::shared_ptr<SignIn> signIn, Engine::HttpR
         signIn->working = std::move(*record->save);
         if (!ApplyPendingCache(*signIn, *signIn->working))
             return FailSignIn(*signIn, std::string(kArchiveFailed), true);
-        return FinishSignIn(std::move(signIn));
+        return FinishSignIn(*signIn);
     }
 
     // No save yet, or one of an older schema: a fresh one replaces it.
@@ -166,13 +169,13 @@ void VelmoCloudClient::OnSaveReply(std::shared_ptr<SignIn> signIn, Engine::HttpR
     upload.save = *fresh;
     SendForSignIn(JsonRequest(Engine::HttpMethod::Put, Url("/api/save"), WriteUpload(upload), *token_,
                               TimeoutSeconds()),
-                  signIn, [this, signIn, fresh = std::move(*fresh)](Engine::HttpResponse reply) {
-                      OnCreationReply(signIn, fresh, std::move(reply));
+                  signIn, [this, signIn, fresh = std::move(*fresh)](const Engine::HttpResponse& reply) {
+                      OnCreationReply(signIn, fresh, reply);
                   });
 }
 
-void VelmoCloudClient::OnCreationReply(std::shared_ptr<SignIn> signIn, Save::PlayerSaveData fresh,
-                                       Engine::HttpResponse response) {
+void VelmoCloudClient::OnCreationReply(const std::shared_ptr<SignIn>& signIn, Save::PlayerSaveData fresh,
+                                       const Engine::HttpResponse& response) {
     std::string error;
     std::optional<Receipt> receipt;
     if (HttpSucceeded(response) && !IsNullReply(response.body)) {
@@ -192,7 +195,7 @@ void VelmoCloudClient::OnCreationReply(std::shared_ptr<SignIn> signIn, Save::Pla
     // A pending change of an account whose server save was missing or outdated is dropped.
     cache_.Delete(*playerId_);
     signIn->working = std::move(fresh);
-    FinishSignIn(std::move(signIn));
+    FinishSignIn(*signIn);
 }
 
 bool VelmoCloudClient::ApplyPendingCache(SignIn& signIn, const Save::PlayerSaveData& serverSave) {
@@ -230,8 +233,8 @@ bool VelmoCloudClient::ApplyPendingCache(SignIn& signIn, const Save::PlayerSaveD
     return true;
 }
 
-void VelmoCloudClient::FinishSignIn(std::shared_ptr<SignIn> signIn) {
-    Save::PlayerSaveData& save = *signIn->working;
+void VelmoCloudClient::FinishSignIn(SignIn& signIn) {
+    Save::PlayerSaveData& save = *signIn.working;
     save.accountId = *playerId_;
     save.playerName = Username();
     save.accountCreated = true;
@@ -251,7 +254,7 @@ void VelmoCloudClient::FinishSignIn(std::shared_ptr<SignIn> signIn) {
 
     signingIn_ = false;
     nextSyncAt_ = Now() + 0.1;
-    if (signIn->done) signIn->done(true, warning_);
+    if (signIn.done) signIn.done(true, warning_);
 }
 
 }  // namespace Velmo::Cloud

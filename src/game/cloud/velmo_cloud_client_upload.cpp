@@ -44,20 +44,22 @@ void VelmoCloudClient::StartUpload() {
     std::string body = WriteUpload(upload);
     Send(JsonRequest(Engine::HttpMethod::Put, Url("/api/save"), std::move(body), *token_, TimeoutSeconds()),
          epoch,
-         [this, epoch, mutation, expected, snapshot = std::move(upload.save)](Engine::HttpResponse response) {
-             OnUploadReply(epoch, mutation, expected, snapshot, std::move(response));
+         [this, epoch, mutation, expected,
+          snapshot = std::move(upload.save)](const Engine::HttpResponse& response) {
+             OnUploadReply(epoch, mutation, expected, snapshot, response);
          });
 }
 
 void VelmoCloudClient::OnUploadReply(std::uint32_t epoch, std::int32_t mutation, std::int32_t expected,
-                                     Save::PlayerSaveData snapshot, Engine::HttpResponse response) {
+                                     Save::PlayerSaveData snapshot, const Engine::HttpResponse& response) {
     if (HasStatus(response, 409)) {
         // A reply can be lost after the server stored the save, so a conflict with our own upload is no
         // conflict: look at what the server holds before giving up.
         Send(JsonRequest(Engine::HttpMethod::Get, Url("/api/save"), std::nullopt, *token_, TimeoutSeconds()),
              epoch,
-             [this, epoch, mutation, expected, snapshot = std::move(snapshot)](Engine::HttpResponse check) {
-                 OnConflictCheck(epoch, mutation, expected, snapshot, std::move(check));
+             [this, epoch, mutation, expected,
+              snapshot = std::move(snapshot)](const Engine::HttpResponse& check) {
+                 OnConflictCheck(epoch, mutation, expected, snapshot, check);
              });
         return;
     }
@@ -81,7 +83,8 @@ void VelmoCloudClient::OnUploadReply(std::uint32_t epoch, std::int32_t mutation,
 }
 
 void VelmoCloudClient::OnConflictCheck(std::uint32_t /*epoch*/, std::int32_t mutation, std::int32_t expected,
-                                       Save::PlayerSaveData snapshot, Engine::HttpResponse response) {
+                                       const Save::PlayerSaveData& snapshot,
+                                       const Engine::HttpResponse& response) {
     if (AccessLost(response)) {
         StopUploads(std::string(kAccessLost));
     } else if (HasStatus(response, 404)) {

@@ -51,7 +51,7 @@ void VelmoLivePresence::Update() {
     const Engine::LifetimeToken alive = Token();
     if (now >= nextSpeedRefresh_) {
         nextSpeedRefresh_ = now + kCheckSeconds;
-        client->Get(kSpeedPath, [this, alive, owner = *player_](bool ok, std::string body) {
+        client->Get(kSpeedPath, [this, alive, owner = *player_](bool ok, const std::string& body) {
             if (!alive) return;
             OnSpeedReply(owner, ok, body);
         });
@@ -63,18 +63,18 @@ void VelmoLivePresence::Update() {
     if (now >= nextHeartbeat_) {
         nextHeartbeat_ = now + kHeartbeatSeconds;
         const Pulse pulse{*sessionId_, std::string(AppVersion()), std::string(PlatformName()), false};
-        client->Post(kHeartbeatPath, Engine::ToJson(pulse), [](bool, std::string) {});
+        client->Post(kHeartbeatPath, Engine::ToJson(pulse), [](bool, const std::string&) {});
     }
     if (now >= nextCheck_) {
         nextCheck_ = now + kCheckSeconds;
-        client->Get(kSnapshotPath, [this, alive](bool ok, std::string body) {
+        client->Get(kSnapshotPath, [this, alive](bool ok, const std::string& body) {
             if (!alive) return;
             OnNoticeReply(ok, body);
         });
     }
 }
 
-void VelmoLivePresence::OnSpeedReply(std::string owner, bool ok, const std::string& body) {
+void VelmoLivePresence::OnSpeedReply(const std::string& owner, bool ok, const std::string& body) {
     if (!ok || player_ != owner || !VelmoCloudClient::SessionReady()) return;
     Engine::Result<SpeedStatus> status =
         IsNullDocument(body) ? Engine::Fail("no record") : Engine::FromJson<SpeedStatus>(body);

@@ -148,7 +148,7 @@ std::string RiftCombatManager::StopAutoBattleV20(std::string_view reason) {
     }
     CancelAutoBattleRoutine();
     const std::string trimmed(Engine::Trim(reason));
-    const std::string shown = trimmed.empty() ? "regra de segurança" : trimmed;
+    std::string shown = trimmed.empty() ? "regra de segurança" : trimmed;
     combatLog_ = "BATALHA AUTOMÁTICA DESATIVADA — " + shown + ".";
     RefreshUI();
     if (RiftCombatScreen* screen = combatUI_.Get(); screen != nullptr && !jumpActive_)

@@ -301,9 +301,10 @@ void BattlePassPage::ClaimAllBattlePassRewards() {
     std::string message;
     const bool success = player->ClaimAllAvailableBattlePassRewards(message) > 0;
     AfterAction(message, success);
-    if (success)
+    if (success) {
         lobby_.ShowSimpleRewardRevealV28("RESGATE CONCLUÍDO", "Passe de Batalha", message,
                                          LobbyPage::BattlePass, CPurpleSoft);
+    }
 }
 
 void BattlePassPage::ClaimTier(std::int32_t level, bool advanced) {
@@ -315,11 +316,12 @@ void BattlePassPage::ClaimTier(std::int32_t level, bool advanced) {
     std::string message;
     const bool success = player->TryClaimBattlePassTier(level, advanced, message);
     AfterAction(message, success);
-    if (success)
+    if (success) {
         lobby_.ShowSimpleRewardRevealV28("RECOMPENSA RESGATADA",
                                          advanced ? "Trilha Avançada" : "Trilha Básica",
                                          "Nível " + Num(level) + " • " + message, LobbyPage::BattlePass,
                                          advanced ? CPurpleSoft : CGoldSoft);
+    }
 }
 
 void BattlePassPage::ClaimRepeats(bool advanced) {
@@ -331,9 +333,10 @@ void BattlePassPage::ClaimRepeats(bool advanced) {
     std::string message;
     const bool success = player->ClaimAvailableBattlePassRepeats(advanced, message) > 0;
     AfterAction(message, success);
-    if (success)
+    if (success) {
         lobby_.ShowSimpleRewardRevealV28("RESGATE CONCLUÍDO", "Passe de Batalha", message,
                                          LobbyPage::BattlePass, CPurpleSoft);
+    }
 }
 
 }  // namespace Velmo::UI

@@ -196,7 +196,7 @@ void HeroPages::AddRosterRow(Element& list, const CharacterClassData& hero,
             .AlignSelf(Engine::Align::FlexStart)
             .MarginTop(6.0f);
     } else {
-        const std::string id = hero.ClassId();
+        const std::string& id = hero.ClassId();
         AddButton(text, "VER", CPanelSoft, CIvory, 10, 96.0f, 32.0f,
                   [this, id] {
                       selectedCharacterPreviewIdV28_ = id;

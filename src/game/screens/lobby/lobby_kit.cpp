@@ -13,7 +13,6 @@ using Engine::Align;
 using Engine::Button;
 using Engine::Element;
 using Engine::EventType;
-using Engine::FlexDirection;
 using Engine::Justify;
 using Engine::Label;
 using Engine::TextAlign;

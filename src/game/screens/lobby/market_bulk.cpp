@@ -154,10 +154,12 @@ void ConfigureConsumableBulkV22(LobbyView& lobby, const RPG::ItemData& item, std
     // Each action rebuilds the page, and with it the handler running it: it holds the row itself.
     choice.OnValueChanged([row](int) { Update(*row); });
     buyButton.Clicked([row] {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy outlives the dropped handler
         const std::shared_ptr<BulkRow> held = row;
         Buy(*held);
     });
     sellButton.Clicked([row] {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy outlives the dropped handler
         const std::shared_ptr<BulkRow> held = row;
         Sell(*held);
     });

@@ -49,7 +49,7 @@ void BuildRiftResultPage(LobbyView& lobby) {
     }
     const Save::RiftRunSummarySaveData& run = player->LastRiftRun();
     struct Outcome {
-        const char* word;
+        const char* word = nullptr;
         Color color;
     };
     const Outcome outcome = run.victory     ? Outcome{"VITÓRIA", CGoldSoft}

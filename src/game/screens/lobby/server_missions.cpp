@@ -57,7 +57,7 @@ void SendClaim(const RemoteMission& mission, const Engine::Weak<Element>& holder
     if (client == nullptr || !path) return;
     const std::string player = client->PlayerId();
     const std::string id = mission.id;
-    client->Post(*path, "{}", [holder, group, player, id](bool ok, std::string text) {
+    client->Post(*path, "{}", [holder, group, player, id](bool ok, const std::string& text) {
         Cloud::VelmoCloudClient* current = ReadySession();
         if (current == nullptr || current->PlayerId() != player) return;
         if (!ok) {
@@ -116,7 +116,7 @@ void RefreshLiveMissionHolderV21(Element* holder, MissionCategory group) {
     if (holder == nullptr || holder->OwnerPanel() == nullptr || client == nullptr) return;
     const std::string player = client->PlayerId();
     const Engine::Weak<Element> weak = WeakTo(*holder);
-    client->Get(std::string(kRemoteMissionsPath), [weak, group, player](bool ok, std::string text) {
+    client->Get(std::string(kRemoteMissionsPath), [weak, group, player](bool ok, const std::string& text) {
         Element* shown = Attached(weak);
         Cloud::VelmoCloudClient* current = ReadySession();
         if (!ok || shown == nullptr || current == nullptr || current->PlayerId() != player) return;

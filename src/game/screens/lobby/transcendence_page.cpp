@@ -67,7 +67,7 @@ void AddSkillCard(Element& row, LobbyView& lobby, const Player::PlayerData& play
         .MarginTop(9.0f);
     // The card keeps its button at the bottom when a neighbour's description runs longer.
     card.Add(std::make_unique<Element>()).FlexGrow(1.0f);
-    std::string id = skill.Id();
+    const std::string& id = skill.Id();
     Engine::Button& buy =
         card.Add(CreateCompactButton(mastered ? "DOMINADO" : "APRIMORAR • " + Num(cost) + " PT", CPanelSoft,
                                      [&lobby, id] { PurchaseTranscendenceSkill(lobby, id); }));

@@ -83,9 +83,10 @@ Status RenderLoadouts(Element& body, std::string_view reply, const HubActions&) 
              "A aplicação direta aos equipamentos será vinculada ao PlayerData em uma etapa posterior.");
         return Status::Success();
     }
-    for (const Loadout& loadout : (*read)->loadouts)
+    for (const Loadout& loadout : (*read)->loadouts) {
         Card(body, "SLOT " + Plain(loadout.slot) + " • " + loadout.name,
              "Configuração armazenada. Aplicação automática ainda não habilitada.");
+    }
     return Status::Success();
 }
 
@@ -97,9 +98,10 @@ Status RenderLegends(Element& body, std::string_view reply, const HubActions&) {
              "Os primeiros recordes aparecerão após a finalização de uma temporada.");
         return Status::Success();
     }
-    for (const Legend& legend : (*read)->legends)
+    for (const Legend& legend : (*read)->legends) {
         Card(body, "#" + Plain(legend.position) + "  " + Engine::ToUpperInvariant(legend.username),
              legend.season + " • " + legend.metric + " • " + Grouped(legend.value));
+    }
     return Status::Success();
 }
 

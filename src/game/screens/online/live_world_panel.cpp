@@ -267,9 +267,10 @@ void VelmoLiveClient::Card(const std::string& title, const std::string& descript
     } else if (entry->kind == "bundle") {
         card.Add(Text("PREÇO · US$ " + Dollars(document->usdCents), 12, Gold, true));
     }
-    if (!document->rewards.empty())
+    if (!document->rewards.empty()) {
         card.Add(
             Text("RECOMPENSAS · " + std::to_string(document->rewards.size()) + " tipo(s)", 11, Dim, false));
+    }
 }
 
 }  // namespace Velmo::Cloud

@@ -173,7 +173,7 @@ void VelmoCloudLobbyUI::Close() {
 std::function<void(bool, std::string)> VelmoCloudLobbyUI::Reply(
     std::uint64_t serial, void (VelmoCloudLobbyUI::*reply)(std::uint64_t, bool, const std::string&)) {
     const auto self = Engine::MakeWeak(this);
-    return [self, serial, reply](bool ok, std::string text) {
+    return [self, serial, reply](bool ok, const std::string& text) {
         if (VelmoCloudLobbyUI* ui = self.Get()) (ui->*reply)(serial, ok, text);
     };
 }

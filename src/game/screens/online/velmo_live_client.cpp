@@ -151,13 +151,13 @@ void VelmoLiveClient::Refresh() {
     loading_ = client->SessionEpoch();
     const Engine::LifetimeToken alive = Token();
     client->Get(kSnapshotPath,
-                [this, alive, requester = boundPlayer_.value_or("")](bool ok, std::string body) {
+                [this, alive, requester = boundPlayer_.value_or("")](bool ok, const std::string& body) {
                     if (!alive) return;
-                    OnSnapshotReply(requester, ok, std::move(body));
+                    OnSnapshotReply(requester, ok, body);
                 });
 }
 
-void VelmoLiveClient::OnSnapshotReply(std::string requester, bool ok, std::string body) {
+void VelmoLiveClient::OnSnapshotReply(const std::string& requester, bool ok, const std::string& body) {
     loading_.reset();
     if (!ActiveAndEnabled() || !SessionReady() || boundPlayer_.value_or("") != requester) return;
     if (!ok) {

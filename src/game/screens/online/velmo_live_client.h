@@ -56,7 +56,7 @@ public:
     static constexpr std::string_view KnownVersionPref = "velmo.live.knownVersion.";
     static constexpr std::string_view MediaPrefix = "/live-media/";
     static constexpr std::size_t MaxTextures = 16;
-    static constexpr std::size_t MaxPictureBytes = 2 * 1024 * 1024;
+    static constexpr std::size_t MaxPictureBytes = std::size_t{2} * 1024 * 1024;
     static constexpr std::int32_t MaxPictureSide = 2048;
     static constexpr double PictureTimeout = 18.0;
     static constexpr double PollSeconds = 85.0;
@@ -129,7 +129,7 @@ private:
     };
 
     UI::CityRPGMenu* FindLobby() const;
-    void OnSnapshotReply(std::string requester, bool ok, std::string body);
+    void OnSnapshotReply(const std::string& requester, bool ok, const std::string& body);
     std::optional<std::string> DecideToast(const Snapshot& fresh, const std::string& known) const;
     void Unbind();
 

@@ -92,7 +92,7 @@ void VelmoV20Hub::RefreshIndicator() {
     VelmoCloudClient* client = VelmoCloudClient::Instance();
     if (client == nullptr) return;
     const auto self = Engine::MakeWeak(this);
-    client->Get(std::string(Hub::kWalletRoute), [self](bool ok, std::string text) {
+    client->Get(std::string(Hub::kWalletRoute), [self](bool ok, const std::string& text) {
         VelmoV20Hub* hub = self.Get();
         if (hub == nullptr || !hub->ActiveAndEnabled() || !hub->binding_) return;
         Engine::Label* indicator = hub->keldrinIndicator_.Get();
@@ -227,35 +227,36 @@ void VelmoV20Hub::ShowTab(const std::string& id, std::uint64_t serial) {
     Fetch(std::string(Hub::TabRoute(id)), id, serial, true);
 }
 
-void VelmoV20Hub::Fetch(std::string route, std::string id, std::uint64_t serial, bool useRenderer) {
+void VelmoV20Hub::Fetch(const std::string& route, std::string id, std::uint64_t serial, bool useRenderer) {
     VelmoCloudClient* client = VelmoCloudClient::Instance();
     if (client == nullptr || route.empty()) return;
     const auto self = Engine::MakeWeak(this);
     const bool wallet = route == Hub::kWalletRoute;
-    client->Get(route, [self, id, serial, useRenderer, wallet](bool ok, std::string text) {
-        VelmoV20Hub* hub = self.Get();
-        if (hub == nullptr || !hub->IsCurrent(id, serial)) return;
-        if (!ok) {
-            hub->ReportFailure("Indisponível: " + text);
-            return;
-        }
-        Engine::Element& body = *hub->Body();
-        const Hub::HubActions actions = hub->Actions();
-        Engine::Status rendered = Engine::Status::Success();
-        if (!useRenderer) {
-            rendered =
-                wallet ? Hub::RenderWallet(body, text, actions) : Hub::RenderCatalog(body, text, actions);
-        } else if (id == "chronicle" || id == "contract" || id == "achievement") {
-            rendered = Hub::RenderTasks(body, text, id);
-        } else if (Hub::Renderer render = Hub::TabRenderer(id)) {
-            rendered = render(body, text, actions);
-        }
-        if (!rendered) {
-            hub->ReportFailure("Falha ao interpretar dados: " + rendered.Error());
-            return;
-        }
-        hub->ReportSynced();
-    });
+    client->Get(
+        route, [self, id = std::move(id), serial, useRenderer, wallet](bool ok, const std::string& text) {
+            VelmoV20Hub* hub = self.Get();
+            if (hub == nullptr || !hub->IsCurrent(id, serial)) return;
+            if (!ok) {
+                hub->ReportFailure("Indisponível: " + text);
+                return;
+            }
+            Engine::Element& body = *hub->Body();
+            const Hub::HubActions actions = hub->Actions();
+            Engine::Status rendered = Engine::Status::Success();
+            if (!useRenderer) {
+                rendered =
+                    wallet ? Hub::RenderWallet(body, text, actions) : Hub::RenderCatalog(body, text, actions);
+            } else if (id == "chronicle" || id == "contract" || id == "achievement") {
+                rendered = Hub::RenderTasks(body, text, id);
+            } else if (Hub::Renderer render = Hub::TabRenderer(id)) {
+                rendered = render(body, text, actions);
+            }
+            if (!rendered) {
+                hub->ReportFailure("Falha ao interpretar dados: " + rendered.Error());
+                return;
+            }
+            hub->ReportSynced();
+        });
 }
 
 }  // namespace Velmo::Cloud

@@ -91,7 +91,7 @@ private:
     bool IsCurrent(std::string_view id, std::uint64_t serial) const;
     bool IsCurrent(std::string_view id) const;
     void ShowTab(const std::string& id, std::uint64_t serial);
-    void Fetch(std::string route, std::string id, std::uint64_t serial, bool useRenderer);
+    void Fetch(const std::string& route, std::string id, std::uint64_t serial, bool useRenderer);
     Hub::HubActions Actions();
 
     // Actions (hub_actions.cpp)

@@ -17,7 +17,7 @@ class CharacterClassData;
 }
 
 namespace Velmo::RiftPresentation {
-class RiftPresentationCatalog;
+struct RiftPresentationCatalog;
 }
 
 namespace Velmo::RiftAAA {

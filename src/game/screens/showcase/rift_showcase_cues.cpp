@@ -18,15 +18,18 @@ std::optional<ShowcaseCueRequest> ObserveCue(const RiftShowcaseDefinition& defin
         return ShowcaseCueRequest{RiftCue::Critical, 1.4f * cut, true, 0.0f, ShowcaseStinger::Critical};
     if (now.overdrive && !before.overdrive)
         return ShowcaseCueRequest{RiftCue::Overdrive, 1.5f * cut, true, 0.0f, ShowcaseStinger::None};
-    if (now.counters > before.counters || now.barriers > before.barriers)
+    if (now.counters > before.counters || now.barriers > before.barriers) {
         return ShowcaseCueRequest{RiftCue::Critical, cut, false, definition.CounterVoiceChance(),
                                   ShowcaseStinger::None};
-    if (now.dodges > before.dodges)
+    }
+    if (now.dodges > before.dodges) {
         return ShowcaseCueRequest{RiftCue::Dodge, 0.8f * cut, false, definition.DodgeVoiceChance(),
                                   ShowcaseStinger::None};
-    if (now.damageDealt > before.damageDealt && !jumpActive && now.kills == before.kills)
+    }
+    if (now.damageDealt > before.damageDealt && !jumpActive && now.kills == before.kills) {
         return ShowcaseCueRequest{RiftCue::Attack, 0.7f * cut, false, definition.AttackVoiceChance(),
                                   ShowcaseStinger::None};
+    }
     return std::nullopt;
 }
 

@@ -105,7 +105,7 @@ void StartScreen::TestServer() {
     VelmoCloudClient* client = VelmoCloudClient::Instance();
     if (busy_ || !bound_ || client == nullptr) return;
     ShowStatus("Verificando conexão...", "");
-    client->CheckServer([this, alive = Token()](bool ok, std::string) {
+    client->CheckServer([this, alive = Token()](bool ok, const std::string&) {
         if (!alive || !ActiveAndEnabled() || !bound_ || busy_) return;
         if (ok) {
             ShowStatus("Servidor disponível.", "ok");
@@ -128,13 +128,14 @@ void StartScreen::Submit(bool registering) {
     std::string name = username->Text();
     std::string secret = password->Text();
     client->Authenticate(name, secret, registering,
-                         [this, alive = Token(), name, secret](bool ok, std::string message) mutable {
+                         [this, alive = Token(), name, secret](bool ok, const std::string& message) {
                              if (!alive) return;
-                             OnSignInAnswer(std::move(name), std::move(secret), ok, std::move(message));
+                             OnSignInAnswer(name, secret, ok, message);
                          });
 }
 
-void StartScreen::OnSignInAnswer(std::string username, std::string password, bool ok, std::string message) {
+void StartScreen::OnSignInAnswer(const std::string& username, const std::string& password, bool ok,
+                                 const std::string& message) {
     busy_ = false;
     if (!ActiveAndEnabled() || !bound_) return;
     SetBusy(false);

@@ -63,7 +63,8 @@ private:
     void Login() { Submit(false); }
     void Register() { Submit(true); }
     void Submit(bool registering);
-    void OnSignInAnswer(std::string username, std::string password, bool ok, std::string message);
+    void OnSignInAnswer(const std::string& username, const std::string& password, bool ok,
+                        const std::string& message);
     void ShowStatus(std::string_view message, std::string_view state);
     void SetBusy(bool busy);
     void CreateProfileSelector();
