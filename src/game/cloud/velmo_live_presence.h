@@ -89,7 +89,7 @@ protected:
     void Update() override;
 
 private:
-    void OnSpeedReply(std::string owner, bool ok, const std::string& body);
+    void OnSpeedReply(const std::string& owner, bool ok, const std::string& body);
     void OnNoticeReply(bool ok, const std::string& body);
     void SignedOut();
 
