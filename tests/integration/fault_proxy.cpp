@@ -185,6 +185,12 @@ void FaultProxy::RefuseAfter(const std::string& route) {
     state_->refuseAfter.insert(route);
 }
 
+void FaultProxy::Disarm() {
+    std::lock_guard lock(state_->mutex);
+    state_->faults.clear();
+    state_->refuseAfter.clear();
+}
+
 void FaultProxy::StopListening() {
     std::lock_guard lock(state_->mutex);
     state_->listening = false;

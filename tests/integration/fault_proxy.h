@@ -47,6 +47,8 @@ public:
     void Arm(const std::string& route, Fault fault);
     // Closes the listener while answering the next request to `route`, so the request after it is refused.
     void RefuseAfter(const std::string& route);
+    // Forgets every fault and refusal armed and not yet used.
+    void Disarm();
     // Closes the listener now: every connection is refused until Listen.
     void StopListening();
     // Listens again on the same port; nothing while listening.

@@ -1,0 +1,96 @@
+// The monkey on a few seeds in every check run, each well under a minute; and, by hand, for as long as
+// one likes (the minutes are shared among the seeds, ORVANDEL_MONKEY_STEPS bounds each seed's steps):
+//   ORVANDEL_MONKEY_SEEDS=100-105 ORVANDEL_MONKEY_MINUTES=30
+//   ctest --preset check -R MonkeyLong --timeout 99999 --output-on-failure
+
+#include "monkey.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/log_expectations.h"
+
+namespace Velmo::Monkey {
+namespace {
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+MonkeyReport Play(MonkeyOptions options) {
+    options.trace = !Env("ORVANDEL_MONKEY_TRACE").empty();
+    options.contentFolder =
+        (Env("ORVANDEL_SOURCE_DIR").empty() ? "." : Env("ORVANDEL_SOURCE_DIR")) + "/content";
+    MonkeyReport report = RunMonkey(options);
+    // The monkey counted the log itself; every other test fails on an unannounced warning again.
+    Testing::InstallLogChecks();
+    std::printf(
+        "seed %llu: %d steps, %.2f virtual hours, %.1f wall minutes, %d faults, %d sign-ins, %d restarts\n",
+        static_cast<unsigned long long>(options.seed), report.steps, report.virtualSeconds / 3600.0,
+        report.wallSeconds / 60.0, report.faults, report.signIns, report.restarts);
+    for (const std::string& line : report.logged) std::printf("  %s\n", line.c_str());
+    for (const std::string& finding : report.findings) ADD_FAILURE() << finding;
+    return report;
+}
+
+// "7", "3,5,8" or "100-105".
+std::vector<std::uint64_t> SeedsOf(const std::string& text) {
+    std::vector<std::uint64_t> seeds;
+    if (const std::size_t dash = text.find('-'); dash != std::string::npos) {
+        for (std::uint64_t s = std::stoull(text.substr(0, dash)); s <= std::stoull(text.substr(dash + 1));
+             ++s)
+            seeds.push_back(s);
+        return seeds;
+    }
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        seeds.push_back(std::stoull(text.substr(start, comma - start)));
+        start = comma + 1;
+    }
+    return seeds;
+}
+
+class Monkey : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(Monkey, PlaysEveryScreenWhileTheServerFails) {
+    const MonkeyReport report =
+        Play({.seed = GetParam(), .steps = 250, .wallSeconds = 50.0, .longestWait = 300.0});
+    // A run that ended before it began (no content, no server) checked nothing.
+    EXPECT_GT(report.steps, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Short, Monkey, ::testing::Values(1, 2, 3));
+
+TEST(MonkeyLong, PlaysForTheMinutesAsked) {
+    const std::string minutes = Env("ORVANDEL_MONKEY_MINUTES");
+    if (minutes.empty()) GTEST_SKIP() << "set ORVANDEL_MONKEY_MINUTES (and ORVANDEL_MONKEY_SEEDS) to run it";
+    const std::vector<std::uint64_t> seeds =
+        SeedsOf(Env("ORVANDEL_MONKEY_SEEDS").empty() ? "100" : Env("ORVANDEL_MONKEY_SEEDS"));
+    const std::string steps = Env("ORVANDEL_MONKEY_STEPS");
+    int totalSteps = 0;
+    double virtualSeconds = 0.0;
+    double wallSeconds = 0.0;
+    int findings = 0;
+    for (const std::uint64_t seed : seeds) {
+        const MonkeyReport report =
+            Play({.seed = seed,
+                  .steps = steps.empty() ? 1000000 : std::stoi(steps),
+                  .wallSeconds = std::stod(minutes) * 60.0 / static_cast<double>(seeds.size()),
+                  .longestWait = 3600.0});
+        totalSteps += report.steps;
+        virtualSeconds += report.virtualSeconds;
+        wallSeconds += report.wallSeconds;
+        findings += static_cast<int>(report.findings.size());
+    }
+    std::printf("in all: %zu seeds, %d steps, %.2f virtual hours, %.1f wall minutes, %d findings\n",
+                seeds.size(), totalSteps, virtualSeconds / 3600.0, wallSeconds / 60.0, findings);
+}
+
+}  // namespace
+}  // namespace Velmo::Monkey
