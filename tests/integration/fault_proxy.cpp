@@ -207,6 +207,11 @@ void FaultProxy::Listen() {
     state_->Start();
 }
 
+bool FaultProxy::IsListening() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->listening;
+}
+
 std::vector<std::string> FaultProxy::Received() const {
     std::lock_guard lock(state_->mutex);
     return state_->received;

@@ -53,6 +53,8 @@ public:
     void StopListening();
     // Listens again on the same port; nothing while listening.
     void Listen();
+    // False once the listener was told to close (now, or after a refused route's request) until Listen.
+    bool IsListening() const;
     // Routes of the requests received, in order.
     std::vector<std::string> Received() const;
     // The bearer tokens the requests carried, each once.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include <boost/json.hpp>
 #include <fmt/format.h>
 
+#include "app/drive/displayed_elements.h"
 #include "app/drive/target.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -42,9 +44,16 @@ const Engine::WindowSize kSizes[] = {{1600, 900}, {1280, 720}, {2400, 1080}};
 class CountingSink final : public Engine::LogSink {
 public:
     void Write(Engine::LogLevel level, std::string_view message) override {
-        if (level == Engine::LogLevel::Info) return;
         std::lock_guard lock(mutex_);
+        recent_.push_back(fmt::format("[{}] {}", Engine::Log::LevelName(level), message.substr(0, 200)));
+        if (recent_.size() > kRecentLines) recent_.pop_front();
+        if (level == Engine::LogLevel::Info) return;
         ++counts_[fmt::format("[{}] {}", Engine::Log::LevelName(level), message.substr(0, 200))];
+    }
+    // The last lines of every level, for a finding.
+    std::vector<std::string> Recent() {
+        std::lock_guard lock(mutex_);
+        return {recent_.begin(), recent_.end()};
     }
     std::vector<std::string> Lines() {
         std::lock_guard lock(mutex_);
@@ -54,8 +63,10 @@ public:
     }
 
 private:
+    static constexpr std::size_t kRecentLines = 15;
     std::mutex mutex_;
     std::map<std::string, int> counts_;
+    std::deque<std::string> recent_;
 };
 
 struct Account {
@@ -144,7 +155,12 @@ private:
 
     void Note(std::string line) {
         if (options_.trace) std::fprintf(stderr, "monkey %d: %s\n", step_, line.c_str());
-        history_.push_back(std::move(line));
+        // Polling repeats itself: one line with a count.
+        if (!history_.empty() && history_.back().first == line) {
+            ++history_.back().second;
+            return;
+        }
+        history_.emplace_back(std::move(line), 1);
         if (history_.size() > kHistory) history_.pop_front();
     }
 
@@ -162,10 +178,30 @@ private:
         return parsed && App::FindTarget(*parsed, game_->Host()).has_value();
     }
 
+    // Displayed, enabled and not covered by anything.
+    bool FieldReady(const std::string& target) {
+        const std::string name = target.substr(target.find(':') + 1);
+        for (const Actionable& a : ActionableNow(game_->Host())) {
+            if (a.name == name && !a.outOfSight) return true;
+        }
+        return false;
+    }
+
+    std::string TextOf(const std::string& target) {
+        auto parsed = App::ParseTarget(target);
+        const auto found = parsed ? App::FindTarget(*parsed, game_->Host()) : std::nullopt;
+        return found && found->displayed.element ? App::ShownText(*found->displayed.element)
+                                                 : "(not displayed)";
+    }
+
     void Find(const std::string& what) {
         std::string finding =
             fmt::format("seed {}, step {}: {}\nthe last actions:\n", options_.seed, step_, what);
-        for (const std::string& line : history_) finding += "  " + line + "\n";
+        for (const auto& [line, times] : history_) {
+            finding += "  " + line + (times > 1 ? fmt::format("  # × {}", times) : "") + "\n";
+        }
+        finding += "the last lines logged:\n";
+        for (const std::string& line : log_.Recent()) finding += "  " + line + "\n";
         report_.findings.push_back(std::move(finding));
     }
 
@@ -173,18 +209,24 @@ private:
     // the way where the account has none.
     bool SignIn(Account& account) {
         if (!Do({"until", "name:auth-password", "20"})) return false;
+        // A sign-in still on its way keeps the buttons disabled.
+        for (int tries = 0; tries < 20 && !FieldReady("name:login-button"); ++tries) Do({"wait", "0.5"});
         if (Shown("name:auth-username")) Do({"type", "name:auth-username", account.name});
         Do({"type", "name:auth-password", account.password});
         const bool registering = !account.registered;
-        // A registration whose reply was lost made the account all the same: the next try logs in.
-        account.registered = true;
         if (!Do({"click", registering ? "name:register-button" : "name:login-button"})) Do({"key", "Enter"});
         ++report_.signIns;
         for (int tries = 0; tries < 40; ++tries) {
-            if (Shown("name:confirm-button")) return PickFirstHero();
-            if (Shown("text:ENTRAR NA FENDA")) return true;
+            if (Shown("name:confirm-button") || Shown("text:ENTRAR NA FENDA")) {
+                account.registered = true;
+                return Shown("name:confirm-button") ? PickFirstHero() : true;
+            }
             Do({"wait", "0.5"});
         }
+        Note("# the start screen says: " + TextOf("name:auth-status"));
+        // A registration whose reply was lost made the account all the same, and a login refused may be
+        // of one that never was: the next try does the other.
+        account.registered = !account.registered;
         return false;
     }
 
@@ -201,9 +243,14 @@ private:
             Do({"click", fmt::format("sprite:hero-figure-{}", Draw(1, 4))});
             return;
         }
-        if (Shown("name:auth-password") && Draw(0, 9) < 3) {
+        if (FieldReady("name:auth-password") && Draw(0, 9) < 3) {
             SignIn(accounts_[Draw(0, static_cast<int>(accounts_.size()) - 1)]);
             return;
+        }
+        // Outages last a few steps.
+        if (!server_->Listening() && Draw(0, 9) == 0) {
+            server_->Heal(false);
+            Note("# the network is back");
         }
         const std::vector<Actionable> now = ActionableNow(game_->Host());
         std::vector<const Actionable*> presses;
@@ -271,6 +318,7 @@ private:
             CheckSave(*document, "the device");
         }
         if (step_ % kServerLookEvery == 0) LookAtServer();
+        CheckArchives();
         CheckWayOut();
     }
 
@@ -293,13 +341,24 @@ private:
 
     void LookAtServer() {
         for (const Account& account : accounts_) {
-            if (!account.registered) continue;
             const std::optional<ServerCopy> copy = server_->StoredSave(account.name);
             if (!copy) continue;
             if (auto id = CheckSave(copy->document, "the server")) {
                 for (const std::string& problem : ledger_.ObserveVersion(*id, copy->version)) Find(problem);
             }
         }
+    }
+
+    // A device that is an account's only one never meets a copy it did not make: a pending change set
+    // aside as divergent at a sign-in is progress the player no longer sees.
+    void CheckArchives() {
+        int archives = 0;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_ / "data", error)) {
+            if (entry.path().filename().string().find(".conflict.") != std::string::npos) ++archives;
+        }
+        if (archives > archives_) Find("the device set its pending progress aside as divergent");
+        archives_ = archives;
     }
 
     // Nothing to act on for a while: the back key and Escape, a few times with waits, must lead to a
@@ -344,7 +403,8 @@ private:
         }
         game_->Finish();
         if (!StartGame()) return;
-        if (!SignIn(*last)) {
+        // The monkey may have the account's state wrong; the second try does the other of register and login.
+        if (!SignIn(*last) && !SignIn(*last)) {
             Find("with the faults off, " + last->name + " could not sign in again");
             return;
         }
@@ -390,11 +450,12 @@ private:
     std::unique_ptr<MonkeyServer> server_;
     std::unique_ptr<MonkeyGame> game_;
     ProgressLedger ledger_;
-    std::deque<std::string> history_;
+    std::deque<std::pair<std::string, int>> history_;
     std::vector<Account> accounts_;
     MonkeyReport report_;
     int step_ = 0;
     int withoutAction_ = 0;
+    int archives_ = 0;
     double virtualBefore_ = 0.0;
 };
 

@@ -63,11 +63,9 @@ std::string MonkeyServer::ArmRandomFault(std::mt19937_64& random) {
             return "# fault: corrupt " + route;
         case 7:
             proxy_->RefuseAfter(route);
-            listening_ = false;
             return "# fault: refuse after " + route;
         default:
             proxy_->StopListening();
-            listening_ = false;
             return "# fault: stop listening";
     }
 }
@@ -76,7 +74,6 @@ void MonkeyServer::Heal(bool disarm) {
     // A proxy on another port would strand the game on the manifest it read: the same one listens again.
     if (disarm) proxy_->Disarm();
     proxy_->Listen();
-    listening_ = true;
 }
 
 std::optional<ServerCopy> MonkeyServer::StoredSave(const std::string& username) {

@@ -38,7 +38,7 @@ public:
     std::string ArmRandomFault(std::mt19937_64& random);
     // Listens again, as a network that came back; with `disarm`, no armed fault is left either.
     void Heal(bool disarm);
-    bool Listening() const { return listening_; }
+    bool Listening() const { return proxy_->IsListening(); }
 
     // The account's save as the server holds it; nullopt when it has none (or no such account).
     std::optional<ServerCopy> StoredSave(const std::string& username);
@@ -51,7 +51,6 @@ private:
     std::filesystem::path folder_;
     std::unique_ptr<Server::LocalServer> server_;
     std::unique_ptr<Testing::FaultProxy> proxy_;
-    bool listening_ = true;
 };
 
 }  // namespace Velmo::Monkey

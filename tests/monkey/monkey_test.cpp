@@ -60,7 +60,7 @@ class Monkey : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(Monkey, PlaysEveryScreenWhileTheServerFails) {
     const MonkeyReport report =
-        Play({.seed = GetParam(), .steps = 250, .wallSeconds = 50.0, .longestWait = 300.0});
+        Play({.seed = GetParam(), .steps = 400, .wallSeconds = 45.0, .longestWait = 300.0});
     // A run that ended before it began (no content, no server) checked nothing.
     EXPECT_GT(report.steps, 50);
 }
@@ -77,12 +77,13 @@ TEST(MonkeyLong, PlaysForTheMinutesAsked) {
     double virtualSeconds = 0.0;
     double wallSeconds = 0.0;
     int findings = 0;
-    for (const std::uint64_t seed : seeds) {
-        const MonkeyReport report =
-            Play({.seed = seed,
-                  .steps = steps.empty() ? 1000000 : std::stoi(steps),
-                  .wallSeconds = std::stod(minutes) * 60.0 / static_cast<double>(seeds.size()),
-                  .longestWait = 3600.0});
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        // A seed that stops early, at a finding, leaves its time to the seeds after it.
+        const double left = std::stod(minutes) * 60.0 - wallSeconds;
+        const MonkeyReport report = Play({.seed = seeds[i],
+                                          .steps = steps.empty() ? 1000000 : std::stoi(steps),
+                                          .wallSeconds = left / static_cast<double>(seeds.size() - i),
+                                          .longestWait = 3600.0});
         totalSteps += report.steps;
         virtualSeconds += report.virtualSeconds;
         wallSeconds += report.wallSeconds;
