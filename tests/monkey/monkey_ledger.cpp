@@ -171,6 +171,15 @@ std::vector<std::string> ProgressLost(const std::map<std::string, double>& befor
     return lost;
 }
 
+std::vector<std::string> ServerBehind(const std::map<std::string, double>& device,
+                                      const std::map<std::string, double>& server) {
+    constexpr double kPlayTimeSlack = 120.0;
+    std::map<std::string, double> due = device;
+    if (auto played = due.find("totalPlayTimeSeconds"); played != due.end())
+        played->second = std::max(0.0, played->second - kPlayTimeSlack);
+    return ProgressLost(due, server);
+}
+
 std::vector<std::string> ProgressLedger::Observe(const std::string& account,
                                                  const std::map<std::string, double>& progress,
                                                  std::string_view source) {

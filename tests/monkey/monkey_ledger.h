@@ -28,6 +28,11 @@ std::map<std::string, double> ProgressOf(const boost::json::object& save);
 std::vector<std::string> ProgressLost(const std::map<std::string, double>& before,
                                       const std::map<std::string, double>& now);
 
+// What the server's copy lacks of the device's progress after a last sync: ProgressLost, but with the
+// play time allowed to trail by up to two minutes, as it is uploaded, not streamed.
+std::vector<std::string> ServerBehind(const std::map<std::string, double>& device,
+                                      const std::map<std::string, double>& server);
+
 class ProgressLedger {
 public:
     // The problems of this observation of `account`'s progress against the highest `source` (the device,

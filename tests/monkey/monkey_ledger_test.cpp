@@ -43,6 +43,16 @@ TEST(MonkeyLedger, ProgressGoesBackOnlyWhereACounterFalls) {
     EXPECT_EQ(lost[2].rfind("level+experience:", 0), 0u) << lost[2];
 }
 
+TEST(MonkeyLedger, TheServerMayTrailOnlyInPlayTimeAndOnlyByAWhile) {
+    const auto device = Progress(R"({"totalPlayTimeSeconds":1000,"enemiesDefeated":5})");
+    EXPECT_TRUE(
+        ServerBehind(device, Progress(R"({"totalPlayTimeSeconds":900,"enemiesDefeated":5})")).empty());
+    EXPECT_EQ(ServerBehind(device, Progress(R"({"totalPlayTimeSeconds":700,"enemiesDefeated":5})")).size(),
+              1u);
+    EXPECT_EQ(ServerBehind(device, Progress(R"({"totalPlayTimeSeconds":1000,"enemiesDefeated":4})")).size(),
+              1u);
+}
+
 TEST(MonkeyLedger, EachSourceAndAccountIsALineOfItsOwnAndTheServersVersionOnlyGrows) {
     ProgressLedger ledger;
     const auto ahead = Progress(R"({"enemiesDefeated":10})");
