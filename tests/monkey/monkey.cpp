@@ -2,12 +2,15 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include <boost/json.hpp>
 #include <fmt/format.h>
 
 #include "app/drive/displayed_elements.h"
 #include "app/drive/target.h"
+#include "app/prepared_save.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "monkey_content.h"
@@ -79,6 +82,25 @@ bool MonkeyRun::Start() {
     }
     if (!StartGame()) return false;
     SignIn(accounts_[0]);
+    if (!options_.firstAccountOverlay.empty()) return Enrich();
+    return true;
+}
+
+bool MonkeyRun::Enrich() {
+    std::ifstream file(options_.firstAccountOverlay);
+    const std::string overlay((std::istreambuf_iterator<char>(file)), {});
+    game_->Finish();
+    // The server is the one the proxy stands before; its folder is what the overlay calls a data folder.
+    if (const Engine::Status laid = App::OverlayStoredSave(folder_.Path(), accounts_[0].name, overlay);
+        !laid) {
+        Find("the overlay could not be laid: " + laid.Error());
+        return false;
+    }
+    Note("# " + accounts_[0].name + "'s stored save gets " + options_.firstAccountOverlay);
+    if (!StartGame()) return false;
+    SignIn(accounts_[0]);
+    // The sign-in set this device's own last change aside for the overlaid copy, as it should.
+    archives_ = ArchiveCount();
     return true;
 }
 

@@ -19,6 +19,10 @@ struct MonkeyOptions {
     std::uint64_t seed = 1;
     // The game's content folder; the run plays a copy of it.
     std::string contentFolder;
+    // A save overlay (as tests/play/saves/ holds) laid on the first account's stored save once it has
+    // signed up, as another device's progress, so that the monkey reaches what costs a fortune; none
+    // when empty.
+    std::string firstAccountOverlay;
     int steps = 300;
     // Wall-clock bound of the run, 0 for none; the run stops at the first step past it.
     double wallSeconds = 0.0;

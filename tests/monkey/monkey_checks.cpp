@@ -66,13 +66,18 @@ void MonkeyRun::LookAtServer() {
 // A device that is an account's only one never meets a copy it did not make: a pending change set
 // aside as divergent at a sign-in is progress the player no longer sees.
 void MonkeyRun::CheckArchives() {
+    const int archives = ArchiveCount();
+    if (archives > archives_) Find("the device set its pending progress aside as divergent");
+    archives_ = archives;
+}
+
+int MonkeyRun::ArchiveCount() const {
     int archives = 0;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_ / "data", error)) {
         if (entry.path().filename().string().find(".conflict.") != std::string::npos) ++archives;
     }
-    if (archives > archives_) Find("the device set its pending progress aside as divergent");
-    archives_ = archives;
+    return archives;
 }
 
 // Nothing to act on for a while: the back key and Escape, a few times with waits, must lead to a

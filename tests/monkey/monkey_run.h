@@ -37,6 +37,8 @@ private:
 
     // monkey.cpp: the world, the moves and the record of them.
     bool Start();
+    // Lays the overlay on the first account, from the server's side, and signs it in again.
+    bool Enrich();
     bool StartGame();
     int Draw(int low, int high);
     double DrawSeconds(double low, double high);
@@ -56,6 +58,7 @@ private:
     std::optional<std::string> CheckSave(const std::string& document, const std::string& source);
     void LookAtServer();
     void CheckArchives();
+    int ArchiveCount() const;
     void CheckWayOut();
     void FinalSync();
 

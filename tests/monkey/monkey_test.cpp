@@ -23,10 +23,14 @@ std::string Env(const char* name) {
     return value ? value : "";
 }
 
+std::string SourceDir() { return Env("ORVANDEL_SOURCE_DIR").empty() ? "." : Env("ORVANDEL_SOURCE_DIR"); }
+
 MonkeyReport Play(MonkeyOptions options) {
     options.trace = !Env("ORVANDEL_MONKEY_TRACE").empty();
-    options.contentFolder =
-        (Env("ORVANDEL_SOURCE_DIR").empty() ? "." : Env("ORVANDEL_SOURCE_DIR")) + "/content";
+    // rich.json's fortune, but dice a player could own: a roll rolls every die held, and a billion of
+    // them would take the monkey's whole run (and more memory than it has) on one click.
+    options.firstAccountOverlay = SourceDir() + "/tests/play/saves/monkey_rich.json";
+    options.contentFolder = SourceDir() + "/content";
     MonkeyReport report = RunMonkey(options);
     // The monkey counted the log itself; every other test fails on an unannounced warning again.
     Testing::InstallLogChecks();
@@ -36,6 +40,8 @@ MonkeyReport Play(MonkeyOptions options) {
         report.wallSeconds / 60.0, report.faults, report.signIns, report.restarts);
     for (const std::string& line : report.logged) std::printf("  %s\n", line.c_str());
     for (const std::string& finding : report.findings) ADD_FAILURE() << finding;
+    // A long run is watched as it goes.
+    std::fflush(stdout);
     return report;
 }
 
