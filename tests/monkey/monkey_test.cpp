@@ -2,6 +2,7 @@
 // one likes (the minutes are shared among the seeds, ORVANDEL_MONKEY_STEPS bounds each seed's steps):
 //   ORVANDEL_MONKEY_SEEDS=100-105 ORVANDEL_MONKEY_MINUTES=30
 //   ctest --preset check -R MonkeyLong --timeout 99999 --output-on-failure
+// ORVANDEL_MONKEY_TRACE=1 writes every action to standard error as it is taken.
 
 #include "monkey.h"
 
