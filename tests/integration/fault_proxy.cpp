@@ -185,6 +185,12 @@ void FaultProxy::RefuseAfter(const std::string& route) {
     state_->refuseAfter.insert(route);
 }
 
+void FaultProxy::Disarm() {
+    std::lock_guard lock(state_->mutex);
+    state_->faults.clear();
+    state_->refuseAfter.clear();
+}
+
 void FaultProxy::StopListening() {
     std::lock_guard lock(state_->mutex);
     state_->listening = false;
@@ -199,6 +205,11 @@ void FaultProxy::Listen() {
     // Joins the listening thread, which ends once its last request is answered.
     state_->Stop();
     state_->Start();
+}
+
+bool FaultProxy::IsListening() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->listening;
 }
 
 std::vector<std::string> FaultProxy::Received() const {

@@ -47,10 +47,14 @@ public:
     void Arm(const std::string& route, Fault fault);
     // Closes the listener while answering the next request to `route`, so the request after it is refused.
     void RefuseAfter(const std::string& route);
+    // Forgets every fault and refusal armed and not yet used.
+    void Disarm();
     // Closes the listener now: every connection is refused until Listen.
     void StopListening();
     // Listens again on the same port; nothing while listening.
     void Listen();
+    // False once the listener was told to close (now, or after a refused route's request) until Listen.
+    bool IsListening() const;
     // Routes of the requests received, in order.
     std::vector<std::string> Received() const;
     // The bearer tokens the requests carried, each once.

@@ -56,6 +56,11 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 
 }  // namespace
 
+bool NeverConnected(const Engine::HttpResponse& response) {
+    return response.error == "connection refused" || response.error == "could not connect" ||
+           response.error == "host not found";
+}
+
 bool HttpSucceeded(const Engine::HttpResponse& response) {
     return response.TransportOk() && response.status < 400;
 }

@@ -27,6 +27,10 @@ bool IsNullReply(std::string_view body);
 // a message, the client's error text alone when no reply came, else "404 - Not Found".
 std::string Message(const Engine::HttpResponse& response);
 
+// True when the request never reached a server: no connection could be made (refused, unreachable, or a
+// host that does not resolve, as the HTTP client words them). Every other failure may have been handled.
+bool NeverConnected(const Engine::HttpResponse& response);
+
 // A request ready to send. Anything but Get carries the body ("{}" when none) as application/json. The
 // token, when not empty, goes in an Authorization bearer header.
 Engine::HttpRequest JsonRequest(Engine::HttpMethod method, std::string url, std::optional<std::string> body,

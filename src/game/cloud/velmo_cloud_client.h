@@ -144,7 +144,8 @@ private:
 
     // Upload (velmo_cloud_client_upload.cpp)
     void StartUpload();
-    void OnUploadReply(std::uint32_t epoch, std::int32_t mutation, std::int32_t expected,
+    // `firstSent`: this upload was the first to carry the snapshot on its base.
+    void OnUploadReply(std::uint32_t epoch, std::int32_t mutation, std::int32_t expected, bool firstSent,
                        Save::PlayerSaveData snapshot, const Engine::HttpResponse& response);
     void OnConflictCheck(std::uint32_t epoch, std::int32_t mutation, std::int32_t expected,
                          const Save::PlayerSaveData& snapshot, const Engine::HttpResponse& response);
@@ -152,7 +153,9 @@ private:
     void StopUploads(std::string warning);
     void RecordFailure(std::string warning);
     void EndUpload();
-    void RememberSent(const Save::PlayerSaveData& snapshot, std::int32_t expected);
+    // True when the snapshot was not among those sent on this base before.
+    bool RememberSent(const Save::PlayerSaveData& snapshot, std::int32_t expected);
+    void ForgetSent(const Save::PlayerSaveData& snapshot, std::int32_t expected);
     bool WriteAccountCache(const Save::PlayerSaveData& save, bool pending);
     void EnsureLobbyUI();
 

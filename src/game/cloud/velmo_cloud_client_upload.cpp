@@ -40,18 +40,22 @@ void VelmoCloudClient::StartUpload() {
     upload.expectedVersion = expected;
     upload.save = *pending_;
     // Remembered before it leaves, so that a reply lost now, or a quit before it comes, is recognised later.
-    RememberSent(upload.save, expected);
+    const bool firstSent = RememberSent(upload.save, expected);
     std::string body = WriteUpload(upload);
     Send(JsonRequest(Engine::HttpMethod::Put, Url("/api/save"), std::move(body), *token_, TimeoutSeconds()),
          epoch,
-         [this, epoch, mutation, expected,
+         [this, epoch, mutation, expected, firstSent,
           snapshot = std::move(upload.save)](const Engine::HttpResponse& response) {
-             OnUploadReply(epoch, mutation, expected, snapshot, response);
+             OnUploadReply(epoch, mutation, expected, firstSent, snapshot, response);
          });
 }
 
 void VelmoCloudClient::OnUploadReply(std::uint32_t epoch, std::int32_t mutation, std::int32_t expected,
-                                     Save::PlayerSaveData snapshot, const Engine::HttpResponse& response) {
+                                     bool firstSent, Save::PlayerSaveData snapshot,
+                                     const Engine::HttpResponse& response) {
+    // Only the newest fingerprints are kept, and a device offline for long retries many times: one that
+    // never reached the server must not push out the one the server may hold from a reply lost before.
+    if (NeverConnected(response) && firstSent) ForgetSent(snapshot, expected);
     if (HasStatus(response, 409)) {
         // A reply can be lost after the server stored the save, so a conflict with our own upload is no
         // conflict: look at what the server holds before giving up.
@@ -143,13 +147,23 @@ void VelmoCloudClient::EndUpload() {
     nextSyncAt_ = Now() + wait;
 }
 
-void VelmoCloudClient::RememberSent(const Save::PlayerSaveData& snapshot, std::int32_t expected) {
+bool VelmoCloudClient::RememberSent(const Save::PlayerSaveData& snapshot, std::int32_t expected) {
     if (sent_.baseVersion != expected) sent_ = {expected, {}};
     std::string digest = SaveDigest(snapshot);
-    if (sent_.Contains(digest)) return;
+    if (sent_.Contains(digest)) return false;
     sent_.digests.push_back(std::move(digest));
     if (sent_.digests.size() > kMaxSentSnapshots) sent_.digests.erase(sent_.digests.begin());
     // A failed write is logged; the upload goes on, since this session still knows what it sent.
+    (void)cache_.WriteSent(*playerId_, sent_);
+    return true;
+}
+
+void VelmoCloudClient::ForgetSent(const Save::PlayerSaveData& snapshot, std::int32_t expected) {
+    if (sent_.baseVersion != expected || !playerId_) return;
+    const std::string digest = SaveDigest(snapshot);
+    const auto found = std::find(sent_.digests.begin(), sent_.digests.end(), digest);
+    if (found == sent_.digests.end()) return;
+    sent_.digests.erase(found);
     (void)cache_.WriteSent(*playerId_, sent_);
 }
 

@@ -176,6 +176,37 @@ TEST_F(UploadTest, AQuitWithALostReplyLosesNothingAtTheNextSignIn) {
     }
 }
 
+// Each attempt of a device offline for long carries a newer save, many more of them than fingerprints are
+// kept; none reached the server, so the one it may hold from the lost reply before stays recognised.
+TEST_F(UploadTest, ALongOutageAfterALostReplyLosesNothing) {
+    constexpr int kAttempts = static_cast<int>(kMaxSentSnapshots) + 8;
+    for (const bool quit : {true, false}) {
+        SCOPED_TRACE(quit ? "the app quits before the network is back" : "the network comes back");
+        server.loseNextUploadReply = true;
+        SaveGold(30);
+        Run(3.5);
+        const int stored = server.uploadsStored;
+        const int before = Count("PUT /api/save");
+        for (int i = 0; i < kAttempts; ++i) server.Queue("PUT /api/save", Lost("connection refused"));
+        std::int32_t gold = 100;
+        while (Count("PUT /api/save") < before + kAttempts) {
+            SaveGold(++gold);
+            Run(1);
+        }
+        EXPECT_EQ(server.uploadsStored, stored);
+        if (quit) {
+            StartClient();
+            EXPECT_EQ(SignIn().message, kRecovered);
+            EXPECT_EQ(ArchivedCount(), 0);
+        }
+        // The next attempt, a minute on at most, meets the stored copy; the newest save follows it.
+        Run(70);
+        EXPECT_FALSE(client->HasConflict());
+        EXPECT_FALSE(client->IsSyncPending());
+        EXPECT_EQ(server.save->gold, gold);
+    }
+}
+
 TEST_F(UploadTest, ASaveQueuedDuringAnUploadFollowsAfterTheNextInterval) {
     server.Hold("PUT /api/save");
     SaveGold(11);
