@@ -1,6 +1,9 @@
 // Rounded boxes, border rings and gradients: rasterised by Cairo once per snapped size and shape, then
 // copied (and tinted) from the shape cache.
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL.h>
 
 #include "engine/graphics/box_masks.h"
@@ -16,14 +19,39 @@ void AppendNumber(std::string& key, float value) {
     key += ',';
 }
 
-std::string ShapeKey(char kind, PixelRect rect, CornerRadii radii) {
+std::string ShapeKey(char kind, PixelSize size, CornerRadii radii) {
     std::string key(1, kind);
-    key += std::to_string(rect.width) + 'x' + std::to_string(rect.height) + ':';
+    key += std::to_string(size.width) + 'x' + std::to_string(size.height) + ':';
     AppendNumber(key, radii.topLeft);
     AppendNumber(key, radii.topRight);
     AppendNumber(key, radii.bottomRight);
     AppendNumber(key, radii.bottomLeft);
     return key;
+}
+
+// A shape's raster: what it is drawn to, fitted radii and all, or that box rasterFactor times larger.
+struct Raster {
+    PixelSize size;
+    CornerRadii radii;
+    float factor = 1.0f;
+};
+
+// The radii as given, not yet fitted to the drawn box: fitted to its snapped size they would differ in
+// every frame of an animation, and so would the raster.
+Raster RasterOf(Rect rect, PixelRect pixels, CornerRadii given, float rasterFactor) {
+    // Near 1 is 1: a box at rest keeps its pixel-for-pixel raster.
+    if (!std::isfinite(rasterFactor) || std::abs(rasterFactor - 1.0f) < 1e-3f || rasterFactor < 1.0f) {
+        return {{pixels.width, pixels.height},
+                FitRadii(given, static_cast<float>(pixels.width), static_cast<float>(pixels.height)),
+                1.0f};
+    }
+    // Sized from the unsnapped box, so that the raster stays one while the box drifts across pixels.
+    const PixelSize size{std::max(1, RoundToInt(rect.width * rasterFactor)),
+                         std::max(1, RoundToInt(rect.height * rasterFactor))};
+    const CornerRadii radii{given.topLeft * rasterFactor, given.topRight * rasterFactor,
+                            given.bottomRight * rasterFactor, given.bottomLeft * rasterFactor};
+    return {size, FitRadii(radii, static_cast<float>(size.width), static_cast<float>(size.height)),
+            rasterFactor};
 }
 
 bool SameColor(const BoxBorder& border) {
@@ -52,22 +80,26 @@ void Canvas::DrawMask(const Texture& mask, PixelRect where, Color color) {
                 how);
 }
 
-void Canvas::FillRoundedRect(Rect rect, CornerRadii radii, Color color) {
+void Canvas::FillRoundedRect(Rect rect, CornerRadii radii, Color color, float rasterFactor) {
     const PixelRect pixels = SnapToPixels(rect);
     if (pixels.Empty() || color.a * Opacity() <= 0.0f) return;
+    const CornerRadii given = radii;
     radii = FitRadii(radii, static_cast<float>(pixels.width), static_cast<float>(pixels.height));
     if (radii.IsZero()) {
         FillRect(rect, color);
         return;
     }
-    const Texture mask = Shape(ShapeKey('r', pixels, radii),
-                               [&] { return RasteriseRoundedBox(pixels.width, pixels.height, radii); });
+    const Raster raster = RasterOf(rect, pixels, given, rasterFactor);
+    const Texture mask = Shape(ShapeKey('r', raster.size, raster.radii), [&] {
+        return RasteriseRoundedBox(raster.size.width, raster.size.height, raster.radii);
+    });
     DrawMask(mask, pixels, color);
 }
 
-void Canvas::DrawBorder(Rect rect, CornerRadii radii, const BoxBorder& border) {
+void Canvas::DrawBorder(Rect rect, CornerRadii radii, const BoxBorder& border, float rasterFactor) {
     const PixelRect pixels = SnapToPixels(rect);
     if (pixels.Empty() || Opacity() <= 0.0f) return;
+    const CornerRadii given = radii;
     radii = FitRadii(radii, static_cast<float>(pixels.width), static_cast<float>(pixels.height));
     // Widths are whole pixels too, so a 1px line is one crisp row rather than two half-covered ones.
     BoxBorder snapped = border;
@@ -76,13 +108,23 @@ void Canvas::DrawBorder(Rect rect, CornerRadii radii, const BoxBorder& border) {
     }
     if (snapped.top.width + snapped.right.width + snapped.bottom.width + snapped.left.width <= 0.0f) return;
 
-    std::string key = ShapeKey('b', pixels, radii);
-    for (const BorderEdge* edge : {&snapped.top, &snapped.right, &snapped.bottom, &snapped.left}) {
+    const Raster raster = RasterOf(rect, pixels, given, rasterFactor);
+    BoxBorder rastered = snapped;
+    if (raster.factor != 1.0f) {
+        const BorderEdge* widths[] = {&border.top, &border.right, &border.bottom, &border.left};
+        BorderEdge* made[] = {&rastered.top, &rastered.right, &rastered.bottom, &rastered.left};
+        for (int i = 0; i < 4; ++i) {
+            made[i]->width = static_cast<float>(std::max(0, RoundToInt(widths[i]->width * raster.factor)));
+        }
+    }
+    std::string key = ShapeKey('b', raster.size, raster.radii);
+    for (const BorderEdge* edge : {&rastered.top, &rastered.right, &rastered.bottom, &rastered.left}) {
         AppendNumber(key, edge->width);
     }
     const auto ring = [&](std::optional<BoxSide> side, char tag) {
-        return Shape(key + tag,
-                     [&] { return RasteriseBorderRing(pixels.width, pixels.height, radii, snapped, side); });
+        return Shape(key + tag, [&] {
+            return RasteriseBorderRing(raster.size.width, raster.size.height, raster.radii, rastered, side);
+        });
     };
 
     if (SameColor(snapped)) {
@@ -117,19 +159,21 @@ void Canvas::DrawBorder(Rect rect, CornerRadii radii, const BoxBorder& border) {
     }
 }
 
-void Canvas::FillGradient(Rect rect, CornerRadii radii, const GradientPaint& paint) {
+void Canvas::FillGradient(Rect rect, CornerRadii radii, const GradientPaint& paint, float rasterFactor) {
     const PixelRect pixels = SnapToPixels(rect);
     if (pixels.Empty() || paint.stops.empty() || Opacity() <= 0.0f) return;
+    const CornerRadii given = radii;
     radii = FitRadii(radii, static_cast<float>(pixels.width), static_cast<float>(pixels.height));
-    std::string key = ShapeKey('g', pixels, radii);
+    const Raster raster = RasterOf(rect, pixels, given, rasterFactor);
+    std::string key = ShapeKey('g', raster.size, raster.radii);
     AppendNumber(key, paint.angleDegrees);
     for (const ColorStop& stop : paint.stops) {
         for (const float value : {stop.position, stop.color.r, stop.color.g, stop.color.b, stop.color.a}) {
             AppendNumber(key, value * 16.0f);
         }
     }
-    const Texture texture =
-        Shape(key, [&] { return RasteriseGradient(pixels.width, pixels.height, radii, paint); });
+    const Texture texture = Shape(
+        key, [&] { return RasteriseGradient(raster.size.width, raster.size.height, raster.radii, paint); });
     DrawMask(texture, pixels, Color::White());
 }
 
