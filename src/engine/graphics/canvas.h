@@ -116,6 +116,7 @@ public:
 
     // Cached masks and gradients, for tests and diagnostics.
     std::size_t CachedShapeCount() const { return shapes_.Size(); }
+    std::int64_t CachedShapeBytes() const { return shapes_.TotalCost(); }
 
 private:
     struct ClipEntry {

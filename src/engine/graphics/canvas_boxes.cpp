@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <SDL.h>
 
@@ -54,6 +55,58 @@ Raster RasterOf(Rect rect, PixelRect pixels, CornerRadii given, float rasterFact
             rasterFactor};
 }
 
+// A rounded box this large (a page, a dialog) is drawn from its corners: the mask holds only the corner
+// cells with one plain pixel between them, and what lies between the corners is plain rectangles. A
+// screenful of panels then keeps kilobytes of masks rather than megabytes, and blends less.
+constexpr std::int64_t kSlicedArea = 256 * 256;
+
+// The corner cells of a box: each as wide and high as the curves and borders that meet there, so that
+// everything between them is either covered or empty.
+struct Cells {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+    PixelSize Mask() const { return {left + 1 + right, top + 1 + bottom}; }
+};
+
+std::optional<Cells> SlicedCells(PixelRect pixels, CornerRadii radii, const BoxBorder& border) {
+    if (static_cast<std::int64_t>(pixels.width) * pixels.height < kSlicedArea) return std::nullopt;
+    const auto cell = [](float a, float b, float width) {
+        return static_cast<std::int32_t>(std::ceil(std::max({a, b, width})));
+    };
+    const Cells cells{cell(radii.topLeft, radii.bottomLeft, border.left.width),
+                      cell(radii.topLeft, radii.topRight, border.top.width),
+                      cell(radii.topRight, radii.bottomRight, border.right.width),
+                      cell(radii.bottomLeft, radii.bottomRight, border.bottom.width)};
+    if (cells.Mask().width >= pixels.width || cells.Mask().height >= pixels.height) return std::nullopt;
+    return cells;
+}
+
+Rect ToRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+            static_cast<float>(height)};
+}
+
+// The four corners of a sliced mask, each copied where it belongs in the box.
+void DrawCorners(Canvas& canvas, const Texture& mask, PixelRect at, Cells c, Color color) {
+    const std::int32_t right = c.left + 1;
+    const std::int32_t bottom = c.top + 1;
+    const PixelRect corners[][2] = {
+        {{0, 0, c.left, c.top}, {at.x, at.y, c.left, c.top}},
+        {{right, 0, c.right, c.top}, {at.Right() - c.right, at.y, c.right, c.top}},
+        {{0, bottom, c.left, c.bottom}, {at.x, at.Bottom() - c.bottom, c.left, c.bottom}},
+        {{right, bottom, c.right, c.bottom},
+         {at.Right() - c.right, at.Bottom() - c.bottom, c.right, c.bottom}}};
+    for (const auto& [from, to] : corners) {
+        if (from.Empty()) continue;
+        TextureDraw how;
+        how.source = from;
+        how.tint = color;
+        canvas.DrawTexture(mask, ToRect(to.x, to.y, to.width, to.height), how);
+    }
+}
+
 bool SameColor(const BoxBorder& border) {
     const Color c = border.top.color;
     const auto same = [c](const BorderEdge& edge) { return edge.width <= 0.0f || edge.color == c; };
@@ -90,10 +143,21 @@ void Canvas::FillRoundedRect(Rect rect, CornerRadii radii, Color color, float ra
         return;
     }
     const Raster raster = RasterOf(rect, pixels, given, rasterFactor);
-    const Texture mask = Shape(ShapeKey('r', raster.size, raster.radii), [&] {
-        return RasteriseRoundedBox(raster.size.width, raster.size.height, raster.radii);
-    });
-    DrawMask(mask, pixels, color);
+    const std::optional<Cells> cells =
+        raster.factor == 1.0f ? SlicedCells(pixels, radii, BoxBorder{}) : std::nullopt;
+    const PixelSize size = cells ? cells->Mask() : raster.size;
+    const Texture mask = Shape(ShapeKey('r', size, raster.radii),
+                               [&] { return RasteriseRoundedBox(size.width, size.height, raster.radii); });
+    if (!cells) {
+        DrawMask(mask, pixels, color);
+        return;
+    }
+    const Cells& c = *cells;
+    DrawCorners(*this, mask, pixels, c, color);
+    const std::int32_t middle = pixels.width - c.left - c.right;
+    FillRect(ToRect(pixels.x + c.left, pixels.y, middle, c.top), color);
+    FillRect(ToRect(pixels.x, pixels.y + c.top, pixels.width, pixels.height - c.top - c.bottom), color);
+    FillRect(ToRect(pixels.x + c.left, pixels.Bottom() - c.bottom, middle, c.bottom), color);
 }
 
 void Canvas::DrawBorder(Rect rect, CornerRadii radii, const BoxBorder& border, float rasterFactor) {
@@ -146,7 +210,33 @@ void Canvas::DrawBorder(Rect rect, CornerRadii radii, const BoxBorder& border, f
                      color);
             return;
         }
-        DrawMask(ring(std::nullopt, 'A'), pixels, color);
+        const std::optional<Cells> cells =
+            raster.factor == 1.0f ? SlicedCells(pixels, radii, snapped) : std::nullopt;
+        if (!cells) {
+            DrawMask(ring(std::nullopt, 'A'), pixels, color);
+            return;
+        }
+        const Cells& c = *cells;
+        const PixelSize size = c.Mask();
+        std::string cornersKey = ShapeKey('b', size, radii);
+        for (const BorderEdge* edge : {&snapped.top, &snapped.right, &snapped.bottom, &snapped.left}) {
+            AppendNumber(cornersKey, edge->width);
+        }
+        const Texture mask = Shape(cornersKey + 'A', [&] {
+            return RasteriseBorderRing(size.width, size.height, radii, snapped, std::nullopt);
+        });
+        DrawCorners(*this, mask, pixels, c, color);
+        const auto whole = [](float width) { return static_cast<std::int32_t>(width); };
+        const std::int32_t middleW = pixels.width - c.left - c.right;
+        const std::int32_t middleH = pixels.height - c.top - c.bottom;
+        FillRect(ToRect(pixels.x + c.left, pixels.y, middleW, whole(snapped.top.width)), color);
+        FillRect(ToRect(pixels.x + c.left, pixels.Bottom() - whole(snapped.bottom.width), middleW,
+                        whole(snapped.bottom.width)),
+                 color);
+        FillRect(ToRect(pixels.x, pixels.y + c.top, whole(snapped.left.width), middleH), color);
+        FillRect(ToRect(pixels.Right() - whole(snapped.right.width), pixels.y + c.top,
+                        whole(snapped.right.width), middleH),
+                 color);
         return;
     }
     const std::pair<BoxSide, const BorderEdge*> sides[] = {{BoxSide::Top, &snapped.top},
@@ -165,15 +255,24 @@ void Canvas::FillGradient(Rect rect, CornerRadii radii, const GradientPaint& pai
     const CornerRadii given = radii;
     radii = FitRadii(radii, static_cast<float>(pixels.width), static_cast<float>(pixels.height));
     const Raster raster = RasterOf(rect, pixels, given, rasterFactor);
-    std::string key = ShapeKey('g', raster.size, raster.radii);
+    // A square gradient along an axis (a page's backdrop, top to bottom) is the same in every column or
+    // row: one of them is rasterised, and stretched across the box.
+    const float turn = std::fmod(std::abs(paint.angleDegrees), 180.0f);
+    const bool down = turn == 0.0f;
+    const bool across = turn == 90.0f;
+    const bool strip = raster.radii.IsZero() && (down || across);
+    const PixelSize size{down && strip ? 1 : raster.size.width, across && strip ? 1 : raster.size.height};
+    std::string key = ShapeKey('g', size, raster.radii);
     AppendNumber(key, paint.angleDegrees);
     for (const ColorStop& stop : paint.stops) {
         for (const float value : {stop.position, stop.color.r, stop.color.g, stop.color.b, stop.color.a}) {
             AppendNumber(key, value * 16.0f);
         }
     }
-    const Texture texture = Shape(
-        key, [&] { return RasteriseGradient(raster.size.width, raster.size.height, raster.radii, paint); });
+    const Texture texture =
+        Shape(key, [&] { return RasteriseGradient(size.width, size.height, raster.radii, paint); });
+    // Stretched along the axis it does not change on, a nearest copy is exact; a blend would not be.
+    if (strip && texture.Native()) SDL_SetTextureScaleMode(texture.Native(), SDL_ScaleModeNearest);
     DrawMask(texture, pixels, Color::White());
 }
 
