@@ -1,5 +1,6 @@
-// Rounded boxes, border rings and gradients: rasterised by Cairo once per snapped size and shape, then
-// copied (and tinted) from the shape cache.
+// Rounded boxes, border rings and gradients: rasterised by Cairo once per snapped size and shape (a large
+// box only its corners, a box under a scale transform at a quantised size), then copied and tinted from
+// the shape cache.
 
 #include <algorithm>
 #include <cmath>
