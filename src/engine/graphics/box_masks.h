@@ -1,7 +1,8 @@
 #pragma once
 
 // Cairo rasterises the shapes the renderer cannot draw smoothly: rounded boxes, border rings and gradients.
-// Each comes out at exactly the snapped size it will be drawn at, so the canvas copies it pixel for pixel.
+// Each comes out at exactly the size asked for: the snapped size it is drawn at, so the canvas copies it
+// pixel for pixel, except for a large box's corners and a box being scaled by an animation.
 // Masks are white with the coverage in alpha, ready to be tinted.
 
 #include <cstdint>

@@ -12,8 +12,10 @@ namespace Velmo::Engine {
 
 namespace {
 
-// Room for the masks and gradients of a screenful of boxes, several times over.
-constexpr std::int64_t kShapeBytes = 48LL * 1024 * 1024;
+// Room for the masks and gradients of a screenful of boxes, several times over: large boxes keep only
+// their corners and square gradients one line, so a busy screen's shapes take a few megabytes, and a
+// layer scaled by an animation a few more at each of its steps.
+constexpr std::int64_t kShapeBytes = 24LL * 1024 * 1024;
 constexpr std::size_t kShapeEntries = 2048;
 
 std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(RoundToInt(Clamp01(value) * 255.0f)); }

@@ -83,11 +83,13 @@ public:
     void Clear(Color color);
     void Present();
 
-    // Boxes. Empty rectangles and fully transparent colours draw nothing.
+    // Boxes. Empty rectangles and fully transparent colours draw nothing. A rounded shape is rasterised
+    // rasterFactor times the size it is drawn at (1: pixel for pixel), so a box being scaled by an
+    // animation can reuse the raster of a nearby size, drawn smaller, in place of a new one every frame.
     void FillRect(Rect rect, Color color);
-    void FillRoundedRect(Rect rect, CornerRadii radii, Color color);
-    void DrawBorder(Rect rect, CornerRadii radii, const BoxBorder& border);
-    void FillGradient(Rect rect, CornerRadii radii, const GradientPaint& paint);
+    void FillRoundedRect(Rect rect, CornerRadii radii, Color color, float rasterFactor = 1.0f);
+    void DrawBorder(Rect rect, CornerRadii radii, const BoxBorder& border, float rasterFactor = 1.0f);
+    void FillGradient(Rect rect, CornerRadii radii, const GradientPaint& paint, float rasterFactor = 1.0f);
     void DrawTexture(const Texture& texture, Rect destination, const TextureDraw& how = {});
 
     // Clips nest: each one is intersected with the one around it. Pop matches either kind of push.
@@ -114,6 +116,7 @@ public:
 
     // Cached masks and gradients, for tests and diagnostics.
     std::size_t CachedShapeCount() const { return shapes_.Size(); }
+    std::int64_t CachedShapeBytes() const { return shapes_.TotalCost(); }
 
 private:
     struct ClipEntry {

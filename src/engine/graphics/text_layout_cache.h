@@ -30,7 +30,9 @@ struct TextTexture {
 
 class TextLayoutCache {
 public:
-    static constexpr std::int64_t kDefaultBytes = 64LL * 1024 * 1024;
+    // The labels of a dense page cover at most a third of the screen, about 11 MB of pixels at 3840 x 2160:
+    // room for one such screenful and what is around it, not for every label of an hour's play.
+    static constexpr std::int64_t kDefaultBytes = 16LL * 1024 * 1024;
     static constexpr std::size_t kDefaultEntries = 4096;
 
     explicit TextLayoutCache(Canvas& canvas, std::int64_t maxBytes = kDefaultBytes,

@@ -20,7 +20,8 @@ namespace Velmo::Engine {
 
 class TextureCache {
 public:
-    static constexpr std::int64_t kDefaultBytes = 256LL * 1024 * 1024;
+    // Four full-screen pictures at 3840 x 2160 (33 MB each); a session's art takes a fraction of it.
+    static constexpr std::int64_t kDefaultBytes = 128LL * 1024 * 1024;
     static constexpr std::size_t kDefaultEntries = 1024;
 
     // fileLimits apply to the PNG and JPEG files Load reads.

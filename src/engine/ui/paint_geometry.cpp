@@ -56,6 +56,20 @@ float RasterScale(const Transform2D& world) {
     return std::max(std::abs(world.scale.x), std::abs(world.scale.y));
 }
 
+float QuantisedRasterScale(float scale) {
+    // Eight steps to a doubling: a raster is drawn at no less than 92% of its size, too little to blur a
+    // growing ring or label, and a ring grown from a third to twice its size passes through 22 of them.
+    constexpr float kStepsPerDoubling = 8.0f;
+    // Float noise about 1 (a scale animated back to rest) must not cost a sharp raster.
+    if (!std::isfinite(scale) || scale <= 0.0f || std::abs(scale - 1.0f) < 1e-4f) return 1.0f;
+    return std::exp2(std::ceil(std::log2(scale) * kStepsPerDoubling - 1e-3f) / kStepsPerDoubling);
+}
+
+float RasterFactor(const Transform2D& world) {
+    const float scale = RasterScale(world);
+    return scale > 0.0f ? QuantisedRasterScale(scale) / scale : 1.0f;
+}
+
 CornerRadii DeviceRadii(const ComputedStyle& style, const Transform2D& world, float deviceScale) {
     // One radius a corner: a box squashed on one axis keeps the tighter curve.
     const float factor = std::min(std::abs(world.scale.x), std::abs(world.scale.y)) * deviceScale;

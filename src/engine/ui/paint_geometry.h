@@ -20,6 +20,12 @@ Rect ToDevice(const Transform2D& world, Rect local, float deviceScale);
 
 // The larger of the transform's two scales, unsigned: what text and pictures are rasterised at.
 float RasterScale(const Transform2D& world);
+// The scale a box, text or picture under a scale transform is rasterised at: 1 exactly as it is, any other
+// scale the next of a few fixed steps up, the raster drawn a little smaller. An animation that passes
+// through every scale so makes a handful of rasters rather than one a frame, and is never enlarged.
+float QuantisedRasterScale(float scale);
+// How much larger than drawn such an element's rasters are made: its quantised scale over its scale.
+float RasterFactor(const Transform2D& world);
 
 CornerRadii DeviceRadii(const ComputedStyle& style, const Transform2D& world, float deviceScale);
 // The radii of the padding box: each corner shrunk by the wider of the borders beside it.

@@ -235,15 +235,16 @@ void PanelPainter::PaintBackground(Frame& frame, Element& element, const Transfo
     const ComputedStyle& style = element.Style();
     const Rect box = ToDevice(world, BorderBox(element), frame.scale);
     const CornerRadii radii = DeviceRadii(style, world, frame.scale);
+    const float rasterFactor = RasterFactor(world);
     if (style.backgroundColor.a > 0.0f) {
         if (radii.IsZero()) {
             canvas_.FillRect(box, style.backgroundColor);
         } else {
-            canvas_.FillRoundedRect(box, radii, style.backgroundColor);
+            canvas_.FillRoundedRect(box, radii, style.backgroundColor, rasterFactor);
         }
     }
     if (!style.backgroundGradient.stops.empty()) {
-        canvas_.FillGradient(box, radii, ToGradientPaint(style.backgroundGradient));
+        canvas_.FillGradient(box, radii, ToGradientPaint(style.backgroundGradient), rasterFactor);
     }
     if (!style.backgroundImage.empty()) {
         if (const std::optional<Vector2> natural = NaturalSizeOf(style.backgroundImage)) {
@@ -252,8 +253,8 @@ void PanelPainter::PaintBackground(Frame& frame, Element& element, const Transfo
                 Fit(style.backgroundFit, *natural, border.width, border.height);
             const Rect destination = ToDevice(world, placement.destination, frame.scale);
             // The whole picture's size on screen, of which the source part shows.
-            const Vector2 full{destination.width / placement.source.width,
-                               destination.height / placement.source.height};
+            const Vector2 full{rasterFactor * destination.width / placement.source.width,
+                               rasterFactor * destination.height / placement.source.height};
             const Texture texture = TextureAt(style.backgroundImage, full);
             if (texture.Valid()) {
                 TextureDraw how;
@@ -274,7 +275,7 @@ void PanelPainter::PaintBackground(Frame& frame, Element& element, const Transfo
     const BoxBorder border = DeviceBorder(style, world, frame.scale);
     const auto shows = [](const BorderEdge& edge) { return edge.width > 0.0f && edge.color.a > 0.0f; };
     if (shows(border.top) || shows(border.right) || shows(border.bottom) || shows(border.left)) {
-        canvas_.DrawBorder(box, radii, border);
+        canvas_.DrawBorder(box, radii, border, rasterFactor);
     }
 }
 
@@ -286,9 +287,11 @@ void PanelPainter::PaintImageElement(Frame& frame, Element& element, const Trans
     placement.destination.x += content.x;
     placement.destination.y += content.y;
     const Rect destination = ToDevice(world, placement.destination, frame.scale);
-    // The whole picture's size on screen, of which the source part shows.
-    const Vector2 full{destination.width / placement.source.width,
-                       destination.height / placement.source.height};
+    // The whole picture's size on screen, of which the source part shows; under a scale transform, the
+    // size its raster is made at.
+    const float rasterFactor = RasterFactor(world);
+    const Vector2 full{rasterFactor * destination.width / placement.source.width,
+                       rasterFactor * destination.height / placement.source.height};
     const Texture texture = TextureAt(image.Source(), full);
     if (!texture.Valid()) return;
     TextureDraw how;

@@ -4,8 +4,10 @@
 //
 // A panel lays out in reference units; the painter multiplies them by the panel's scale and the window's
 // pixel ratio (2 on a HiDPI screen whose window reports logical pixels), and the canvas snaps every box to
-// whole device pixels. Text is rasterised at the size it lands on screen, scaled elements included, so it
-// is sharp at every scale; a raster is never drawn larger than it was made.
+// whole device pixels. Text is rasterised at the size it lands on screen, so it is sharp at every scale;
+// a raster is never drawn larger than it was made. Under a scale transform (an animation, mostly) texts,
+// rounded boxes and pictures are rasterised at the next of a few fixed scales up and drawn a little
+// smaller, so that growing through every size on the way does not make a raster of each.
 //
 // Attaching a panel installs a text measurer over the same fonts the painter draws with, and the built-in
 // theme (see default_theme.h). A frame in which nothing changed needs no drawing: NeedsPaint answers from

@@ -114,8 +114,9 @@ void PanelPainter::PaintText(Frame& frame, Element& element, const Transform2D& 
                              std::string_view text) {
     const ComputedStyle& style = element.Style();
     const Rect content = ContentBox(element);
-    // Rasterised at the size it lands on screen; a squashed axis is drawn smaller, never larger.
-    const float raster = RasterScale(world);
+    // Rasterised at the size it lands on screen (under a scale transform, at the next quantised scale
+    // up); a squashed axis is drawn smaller, never larger.
+    const float raster = QuantisedRasterScale(RasterScale(world));
     const float scale = frame.scale * raster;
     TextStyle look = DeviceTextStyle(FontOf(style), scale);
     look.color = style.color;
@@ -141,7 +142,7 @@ void PanelPainter::PaintText(Frame& frame, Element& element, const Transform2D& 
 void PanelPainter::PaintTextField(Frame& frame, TextFieldBase& field, const Transform2D& world) {
     const ComputedStyle& style = field.Style();
     const Rect content = ContentBox(field);
-    const float raster = RasterScale(world);
+    const float raster = QuantisedRasterScale(RasterScale(world));
     const float scale = frame.scale * raster;
     FontSpec font = FontOf(style);
     font.whiteSpace = WhiteSpace::Pre;  // one line, blanks as typed
@@ -190,7 +191,7 @@ void PanelPainter::PaintGlyph(Frame& frame, Element& element, const Transform2D&
     const Rect content = ContentBox(element);
     const float size = std::min(content.width, content.height) * sizeFactor;
     if (!(size > 0.0f)) return;
-    const float raster = RasterScale(world);
+    const float raster = QuantisedRasterScale(RasterScale(world));
     const float scale = frame.scale * raster;
     FontSpec font;
     font.family = kSymbolFamily;
@@ -221,7 +222,7 @@ void PanelPainter::PaintSliderFill(Frame& frame, Element& tracker, const Transfo
     if (radii.IsZero()) {
         canvas_.FillRect(box, color);
     } else {
-        canvas_.FillRoundedRect(box, radii, color);
+        canvas_.FillRoundedRect(box, radii, color, RasterFactor(world));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/graphics/canvas.h"
 
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -170,6 +172,72 @@ TEST(CanvasBoxes, GradientRunsFromFirstToLastStopAlongItsAngle) {
     EXPECT_GT(image.At(50, 0).r, 245);
     EXPECT_GT(image.At(50, 39).b, 245);
     EXPECT_EQ(image.At(0, 0), kBlack);
+}
+
+// What a shape looks like drawn from one whole mask of its size, the plain way.
+RgbaImage DrawnWhole(Canvas& canvas, PixelRect at, const RgbaImage& mask, Color tint) {
+    canvas.Clear(kBackground);
+    Result<Texture> texture = canvas.CreateTexture(mask);
+    EXPECT_TRUE(texture.Ok());
+    TextureDraw how;
+    how.tint = tint;
+    canvas.DrawTexture(*texture,
+                       {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.width),
+                        static_cast<float>(at.height)},
+                       how);
+    return Shot(canvas);
+}
+
+int LargestDifference(const RgbaImage& a, const RgbaImage& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) {
+        largest = std::max(largest, std::abs(int{a.pixels[i]} - int{b.pixels[i]}));
+    }
+    return largest;
+}
+
+// Large boxes keep small masks: a page-sized panel, its ring and its backdrop must look as if each had a
+// mask of its own size, while the cache holds a few kilobytes.
+TEST(CanvasBoxes, LargeShapesKeepSmallMasksAndLookTheSame) {
+    auto canvas = MakeCanvas(700, 500);
+    const PixelRect at{30, 20, 620, 440};
+    const Rect box{30.0f, 20.0f, 620.0f, 440.0f};
+    const Color gold = Color::FromRgba8(230, 180, 60);
+    CornerRadii uneven{22.0f, 6.0f, 40.0f, 0.0f};
+    BoxBorder ring;
+    for (BorderEdge* edge : {&ring.top, &ring.right, &ring.bottom, &ring.left}) *edge = {3.0f, gold};
+    ring.left.width = 5.0f;
+    GradientPaint backdrop;
+    backdrop.angleDegrees = 180.0f;
+    backdrop.stops = {{Color::FromRgba8(40, 20, 80), 0.0f}, {Color::FromRgba8(200, 120, 30), 1.0f}};
+    GradientPaint sideways = backdrop;
+    sideways.angleDegrees = 90.0f;
+
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        RgbaImage whole;
+        Color tint;
+    };
+    const std::vector<Case> cases{
+        {"a rounded fill", [&] { canvas->FillRoundedRect(box, uneven, gold); },
+         RasteriseRoundedBox(at.width, at.height, uneven), gold},
+        {"a ring of one colour", [&] { canvas->DrawBorder(box, uneven, ring); },
+         RasteriseBorderRing(at.width, at.height, uneven, ring, std::nullopt), gold},
+        {"a backdrop from top to bottom", [&] { canvas->FillGradient(box, {}, backdrop); },
+         RasteriseGradient(at.width, at.height, {}, backdrop), Color::White()},
+        {"a backdrop from left to right", [&] { canvas->FillGradient(box, {}, sideways); },
+         RasteriseGradient(at.width, at.height, {}, sideways), Color::White()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int64_t before = canvas->CachedShapeBytes();
+        canvas->Clear(kBackground);
+        c.draw();
+        const RgbaImage drawn = Shot(*canvas);
+        EXPECT_LT(canvas->CachedShapeBytes() - before, 64 * 1024) << "a whole mask would be over a megabyte";
+        EXPECT_LE(LargestDifference(drawn, DrawnWhole(*canvas, at, c.whole, c.tint)), 2);
+    }
 }
 
 TEST(CanvasClips, NestedClipsIntersectAndPopBack) {

@@ -102,6 +102,39 @@ TEST(PanelPainterBoxes, ScaleIsAboutTheCentreAndCarriesTheChildren) {
     EXPECT_TRUE(Is(image.At(150, 178), kBlack));
 }
 
+TEST(PanelPainterBoxes, AScaleAnimationReusesAFewRastersAndRestsSharp) {
+    // An impact ring: a rounded, bordered box with a label, grown from a third to twice its size.
+    PaintFixture f;
+    Element& ring = Box(f.Root(), 150, 100, 100, 100)
+                        .BackgroundColor(Color{0.0f, 0.0f, 1.0f, 0.5f})
+                        .BorderRadius(50)
+                        .Border(4, Color::FromRgba8(255, 0, 0));
+    ring.Add(std::make_unique<Label>("-128")).Absolute().Left(30).Top(40).TextColor(Color::White());
+    const RgbaImage atRest = f.Draw();
+    const std::size_t shapes = f.canvas->CachedShapeCount();
+    const std::size_t texts = f.painter->TextCache().Size();
+
+    constexpr int kFrames = 240;
+    for (int frame = 0; frame <= kFrames; ++frame) {
+        ring.Scale(0.34f + 1.91f * static_cast<float>(frame) / kFrames);
+        f.Draw();
+    }
+    // A fill and a ring per step of scale, a label per step; one a frame would be hundreds.
+    EXPECT_LE(f.canvas->CachedShapeCount() - shapes, 2u * 24u);
+    EXPECT_LE(f.painter->TextCache().Size() - texts, 24u);
+
+    ring.Scale(1.5f);
+    const RgbaImage grown = f.Draw();
+    const std::optional<PixelRect> ink = InkBounds(grown, {0, 0, 400, 300}, kBlack);
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_EQ(*ink, (PixelRect{125, 75, 150, 150})) << "a raster made larger is drawn at the scaled size";
+    EXPECT_TRUE(Is(grown.At(200, 77), kRed)) << "its border, scaled with it";
+
+    ring.Scale(1.0f);
+    const RgbaImage rested = f.Draw();
+    EXPECT_EQ(rested.pixels, atRest.pixels) << "back at rest, pixel for pixel as it was";
+}
+
 TEST(PanelPainterBoxes, DevicePixelsAreReferenceUnitsTimesScaleTimesPixelRatio) {
     // An 800 × 450 window is scale 0.5; on a screen of two device pixels per window pixel that is 1.
     PaintFixture f(400, 300, 800, 450);
