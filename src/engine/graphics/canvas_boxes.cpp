@@ -59,7 +59,7 @@ Raster RasterOf(Rect rect, PixelRect pixels, CornerRadii given, float rasterFact
 // A rounded box this large (a page, a dialog) is drawn from its corners: the mask holds only the corner
 // cells with one plain pixel between them, and what lies between the corners is plain rectangles. A
 // screenful of panels then keeps kilobytes of masks rather than megabytes, and blends less.
-constexpr std::int64_t kSlicedArea = 256 * 256;
+constexpr std::int64_t kSlicedArea = std::int64_t{256} * 256;
 
 // The corner cells of a box: each as wide and high as the curves and borders that meet there, so that
 // everything between them is either covered or empty.
