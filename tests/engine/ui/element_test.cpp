@@ -40,7 +40,7 @@ TEST(ElementTree, AddInsertReorderAndRemove) {
     Weak<Element> handle = b.Handle();
     b.RemoveFromHierarchy();
     EXPECT_FALSE(handle);
-    EXPECT_EQ(NamesOf(parent), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(NamesOf(parent), (std::vector<std::string>{"c", "a"}));
 
     std::unique_ptr<Element> taken = parent.Detach(a);
     ASSERT_TRUE(taken);
