@@ -26,14 +26,6 @@ std::string JsonTextCodec<AssetPath>::Read(std::string_view text, AssetPath& out
     return {};
 }
 
-std::string_view AssetPath::Extension() const {
-    const std::string_view text = text_;
-    const std::size_t slash = text.rfind('/');
-    const std::size_t dot = text.rfind('.');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
-    return text.substr(dot);
-}
-
 Result<std::filesystem::path> AssetCatalog::ResolveFile(const AssetPath& path) const {
     if (path.Empty()) return Fail("no asset path given");
     std::error_code error;

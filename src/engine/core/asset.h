@@ -62,8 +62,6 @@ public:
 
     const std::string& Text() const { return text_; }
     bool Empty() const { return text_.empty(); }
-    // The part of the last segment from its last dot on (".svg"), or empty.
-    std::string_view Extension() const;
 
     auto operator<=>(const AssetPath&) const =
         default;  // NOLINT(modernize-use-nullptr): a defaulted <=> has no pointer for tidy to see

@@ -146,12 +146,6 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     dirty_ = true;
 }
 
-void PreferenceStore::DeleteAll() {
-    if (entries_.empty()) return;
-    entries_.clear();
-    dirty_ = true;
-}
-
 Status PreferenceStore::Save() {
     if (files_ == nullptr || !dirty_) return Status::Success();
     JsonDetail::Writer out;

@@ -37,7 +37,6 @@ public:
 
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     // Writes the file, atomically and durably, when anything changed since it was loaded or saved.
     Status Save();

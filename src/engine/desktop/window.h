@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -63,12 +62,6 @@ public:
     // Device pixels per point across; 1 while the window has no width.
     float PixelRatio() const;
     bool IsMinimised() const { return translator_.Minimised(); }
-
-    void SetTitle(const std::string& title);
-    // Straight (not premultiplied) RGBA, four bytes a pixel, rows top to bottom, sides 1..1024.
-    Status SetIcon(int width, int height, std::span<const std::uint8_t> rgba);
-    // Where the text being typed is, in points, so an input method places its candidate list beside it.
-    void SetTextInputArea(int x, int y, int width, int height);
 
     // Every event waiting, translated; a quit signal since the last call adds a Quit.
     std::vector<InputEvent> PollEvents();

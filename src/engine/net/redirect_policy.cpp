@@ -82,12 +82,6 @@ bool IsRedirectStatus(long status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-bool RedirectAllowed(std::string_view from, std::string_view to) {
-    UrlHandle a = ParseUrl(from);
-    UrlHandle b = ParseUrl(to);
-    return a && b && Allowed(a.get(), b.get());
-}
-
 Result<HttpRequest> FollowRedirect(const HttpRequest& current, long status, std::string_view location) {
     UrlHandle from = ParseUrl(current.url);
     UrlHandle to = from ? ParseUrl(location, current.url) : nullptr;

@@ -21,9 +21,6 @@ inline constexpr int kMaxRedirects = 5;
 // 301, 302, 303, 307 and 308.
 bool IsRedirectStatus(long status);
 
-// True when a request to `from` may follow a redirect to `to` (both absolute).
-bool RedirectAllowed(std::string_view from, std::string_view to);
-
 // The request to send after `current` got a redirect status with this location (absolute, or relative to
 // current.url). As browsers do, 303, and 301 or 302 after a Post, turn into a Get without body or
 // Content-Type; 307 and 308 keep method and body. Fails with "redirect refused".

@@ -23,11 +23,4 @@ Vector2 Camera::WorldToViewport(Vector3 world, float aspect) const {
     return {(world.x - centre.x) / width + 0.5f, (world.y - centre.y) / height + 0.5f};
 }
 
-Vector3 Camera::ViewportToWorld(Vector2 viewport, float aspect) const {
-    const Vector3 centre = Centre();
-    const float height = 2.0f * orthographicSize;
-    const float width = height * SaneAspect(aspect);
-    return {centre.x + (viewport.x - 0.5f) * width, centre.y + (viewport.y - 0.5f) * height, 0.0f};
-}
-
 }  // namespace Velmo::Engine

@@ -17,8 +17,6 @@ public:
 
     // `aspect` is the window's width over its height; anything not positive counts as 1.
     Vector2 WorldToViewport(Vector3 world, float aspect) const;
-    // The point at z = 0 under the viewport position.
-    Vector3 ViewportToWorld(Vector2 viewport, float aspect) const;
 
 private:
     Vector3 Centre() const;

@@ -48,7 +48,6 @@ public:
     // True from the moment Destroy was asked for it or its object.
     bool Destroying() const { return destroying_; }
     LifetimeToken Token() const { return lifetime_.Token(); }
-    int Priority() const { return priority_; }
 
     // Routines owned by this component (see routine.h).
     RoutineHandle StartRoutine(Routine routine);

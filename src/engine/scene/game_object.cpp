@@ -18,29 +18,6 @@ void GameObject::SetActive(bool active) {
     RefreshActive();
 }
 
-Status GameObject::SetParent(GameObject* parent) {
-    if (parent == parent_) return {};
-    if (destroying_) return Fail("An object being destroyed cannot move.");
-    if (parent != nullptr) {
-        if (parent->scene_ != scene_) return Fail("An object cannot move to another scene.");
-        if (parent == this || IsAncestorOf(*parent)) return Fail("An object cannot move under itself.");
-        if (parent->destroying_) return Fail("An object cannot move under one being destroyed.");
-    }
-    if (parent_ != nullptr) std::erase(parent_->children_, this);
-    parent_ = parent;
-    if (parent_ != nullptr) parent_->children_.push_back(this);
-    Scene::Dispatch dispatch(*scene_);
-    RefreshActive();
-    return {};
-}
-
-bool GameObject::IsAncestorOf(const GameObject& other) const {
-    for (const GameObject* above = other.parent_; above != nullptr; above = above->parent_) {
-        if (above == this) return true;
-    }
-    return false;
-}
-
 bool GameObject::Attach(std::unique_ptr<Component> owned, int priority) {
     if (destroying_) return false;
     LifetimeToken alive;

@@ -39,10 +39,6 @@ public:
     GameObject* Parent() const { return parent_; }
     // Includes children whose destruction waits for the end of the dispatch.
     const std::vector<GameObject*>& Children() const { return children_; }
-    // Moves this object under `parent` (nullptr: to the root). Fails for a cycle, another scene or an
-    // object being destroyed.
-    Status SetParent(GameObject* parent);
-
     bool KeptAcrossLoads() const { return keptAcrossLoads_; }
     void SetKeptAcrossLoads(bool kept) { keptAcrossLoads_ = kept; }
 
@@ -103,7 +99,6 @@ private:
     bool Attach(std::unique_ptr<Component> component, int priority);
     // Brings the cached hierarchy state up to date and runs the callbacks of the change.
     void RefreshActive();
-    bool IsAncestorOf(const GameObject& other) const;
     bool Visit(bool includeInactive, const std::function<bool(Component&)>& visit) const;
 
     Scene* scene_;

@@ -117,7 +117,6 @@ private:
     void MarkDestroying(GameObject& object, std::uint64_t order);
     void MarkDestroying(Component& component, std::uint64_t order);
     void FlushDestroyed();
-    void FreeObject(GameObject& object);
     void Register(Component& component);
     void DoLoad(const Builder& builder);
     void WakeLoaded();

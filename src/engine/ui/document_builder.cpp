@@ -219,12 +219,6 @@ private:
 
 }  // namespace
 
-Result<std::unique_ptr<Element>> BuildElement(const DocumentNode& node, std::string_view fileName) {
-    Builder builder(fileName);
-    std::unique_ptr<Element> element = builder.Build(node);
-    return builder.Finish(std::move(element));
-}
-
 Result<std::unique_ptr<Element>> BuildDocument(const LayoutDocument& document) {
     Builder builder(document.fileName);
     auto root = std::make_unique<Element>();

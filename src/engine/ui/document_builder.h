@@ -19,9 +19,6 @@
 
 namespace Velmo::Engine {
 
-// The element for one node and its subtree; `fileName` names the document in messages.
-Result<std::unique_ptr<Element>> BuildElement(const DocumentNode& node, std::string_view fileName);
-
 // The whole document: a plain element filling its parent, carrying the document's style sheet (read
 // from its path) and holding the document's elements.
 Result<std::unique_ptr<Element>> BuildDocument(const LayoutDocument& document);

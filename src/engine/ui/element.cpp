@@ -130,19 +130,6 @@ void ElementCore::BringToFront() {
     MarkPaintDirty();
 }
 
-void ElementCore::SendToBack() {
-    if (!parent_ || parent_->children_.front().get() == &Self()) return;
-    Element& parent = *parent_;
-    const int index = parent.IndexOf(Self());
-    std::unique_ptr<Element> me = std::move(parent.children_[static_cast<std::size_t>(index)]);
-    parent.children_.erase(parent.children_.begin() + index);
-    parent.children_.insert(parent.children_.begin(), std::move(me));
-    parent.node_.RemoveChild(&node_);
-    parent.node_.InsertChild(&node_, 0);
-    parent.node_.MarkDirty();
-    MarkPaintDirty();
-}
-
 int ElementCore::IndexOf(const Element& child) const {
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (children_[i].get() == &child) return static_cast<int>(i);
@@ -170,11 +157,6 @@ std::vector<Element*> ElementCore::Query(std::string_view selectors) {
         }
     });
     return found;
-}
-
-Element* ElementCore::QueryFirst(std::string_view selectors) {
-    std::vector<Element*> found = Query(selectors);
-    return found.empty() ? nullptr : found.front();
 }
 
 void ElementCore::ForEach(const std::function<void(Element&)>& visit) {
@@ -225,7 +207,6 @@ void ElementCore::CopyFrom(const Element& source) {
     name_ = source.name_;
     classes_ = source.classes_;
     tooltip_ = source.tooltip_;
-    userData_ = source.userData_;
     enabled_ = source.enabled_;
     focusable_ = source.focusable_;
     picking_ = source.picking_;

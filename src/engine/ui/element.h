@@ -9,7 +9,6 @@
 // change of classes, pseudo-state, inline style or parent marks the element, and the panel recomputes
 // only marked subtrees before layout.
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,7 +68,6 @@ public:
     // classes
     void AddClass(std::string_view className);
     void RemoveClass(std::string_view className);
-    void ToggleClass(std::string_view className) { EnableClass(className, !HasClass(className)); }
     void EnableClass(std::string_view className, bool on);
     bool HasClass(std::string_view className) const;
     const std::vector<std::string>& Classes() const { return classes_; }
@@ -90,7 +88,6 @@ public:
     void Clear();
     void RemoveFromHierarchy();
     void BringToFront();
-    void SendToBack();
     // -1 when the element is not a direct child.
     int IndexOf(const Element& child) const;
     std::size_t ChildCount() const { return children_.size(); }
@@ -105,7 +102,6 @@ public:
     // "#close", "button:disabled"), in tree order. A selector that does not parse matches nothing and is
     // logged, being a fault of the code that wrote it.
     std::vector<Element*> Query(std::string_view selectors);
-    Element* QueryFirst(std::string_view selectors);
     // Lookup in tree order, the element itself first: by name (empty: any) and type.
     template <typename T = Element>
     T* Q(std::string_view name = {});
@@ -130,7 +126,6 @@ public:
     void SetPicking(PickingMode mode) { picking_ = mode; }
     PickingMode Picking() const { return picking_; }
     void SetFocusable(bool focusable) { focusable_ = focusable; }
-    bool IsFocusable() const { return focusable_; }
     // Focusable, enabled, displayed and attached.
     bool CanFocus() const;
     bool HasFocus() const { return HasPseudoState(PseudoState::Focus); }
@@ -139,7 +134,6 @@ public:
     bool HasPseudoState(PseudoState state) const;
     // Not display: none here nor in any ancestor (after the last style update).
     bool DisplayedInHierarchy() const;
-    std::any& UserData() { return userData_; }
 
     // style
     void SetStyle(StyleProperty property, StyleValue value);
@@ -166,7 +160,6 @@ public:
     // Border box relative to the parent's border box.
     Rect LayoutBox() const;
     // A paint-time shift that layout does not see (a scroll view's content moves by it).
-    Vector2 Translation() const { return translation_; }
     void SetTranslation(Vector2 translation);
     // Maps the element's own coordinates to its parent's: placed by layout and translation, scaled about
     // the centre of its border box.
@@ -241,7 +234,6 @@ private:
     std::string name_;
     std::vector<std::string> classes_;
     std::string tooltip_;
-    std::any userData_;
     Element* parent_ = nullptr;
     Panel* panel_ = nullptr;
     bool enabled_ = true;

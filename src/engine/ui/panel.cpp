@@ -75,7 +75,7 @@ void Panel::Update(double seconds) {
     DispatchScope scope;
     const double step = std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
     time_ += step;
-    RunTasks(step * 1000.0, false);
+    RunTasks(step * 1000.0);
     UpdateTooltip(step);
     UpdateLayout();
 }
@@ -90,7 +90,6 @@ void Panel::UpdateLayout() {
         SendGeometryEvents();
         PlaceTooltip();
     }
-    RunTasks(0.0, true);
 }
 
 void Panel::UpdateStyles() {
@@ -149,7 +148,7 @@ void Panel::RegisterTask(const std::shared_ptr<ScheduledTaskState>& task) {
     tasks_.push_back({task, task->generation});
 }
 
-void Panel::RunTasks(double milliseconds, bool afterLayout) {
+void Panel::RunTasks(double milliseconds) {
     auto stale = [this](const TaskEntry& entry) {
         const ScheduledTaskState& s = *entry.state;
         const Element* owner = s.owner.Get();
@@ -160,14 +159,10 @@ void Panel::RunTasks(double milliseconds, bool afterLayout) {
     for (std::size_t i = 0; i < count && i < tasks_.size(); ++i) {
         const TaskEntry entry = tasks_[i];  // a copy: running may add tasks
         ScheduledTaskState& s = *entry.state;
-        if (stale(entry) || s.paused || s.afterLayout != afterLayout) continue;
-        bool run = afterLayout;
-        if (!afterLayout) {
-            s.remainingMs -= milliseconds;
-            run = s.remainingMs <= 0.0;
-        }
-        if (!run) continue;
-        if (afterLayout || s.intervalMs <= 0.0) {
+        if (stale(entry) || s.paused) continue;
+        s.remainingMs -= milliseconds;
+        if (s.remainingMs > 0.0) continue;
+        if (s.intervalMs <= 0.0) {
             s.done = true;
         } else {
             s.remainingMs += s.intervalMs;

@@ -77,10 +77,6 @@ public:
     void Wheel(float dx, float dy);
     void KeyDown(Key key, KeyModifiers modifiers = {});
     void TextInput(std::string_view utf8);
-    // A finger acts as the primary button; lifting it leaves every element it was over.
-    void TouchDown(float x, float y);
-    void TouchMove(float x, float y) { PointerMove(x, y); }
-    void TouchUp(float x, float y);
 
     // The topmost element under a point in panel units, or null.
     Element* Pick(Vector2 point);
@@ -117,7 +113,7 @@ private:
 
     void ForgetSubtree(Element& subtree);
     void RegisterTask(const std::shared_ptr<ScheduledTaskState>& task);
-    void RunTasks(double milliseconds, bool afterLayout);
+    void RunTasks(double milliseconds);
     void UpdateStyles();
     void SendGeometryEvents();
     void SetHovered(Element* target);

@@ -200,16 +200,6 @@ void Panel::PointerExit() {
     SetHovered(nullptr);
 }
 
-void Panel::TouchDown(float x, float y) {
-    PointerMove(x, y);
-    PointerDown(x, y, kPrimaryButton);
-}
-
-void Panel::TouchUp(float x, float y) {
-    PointerUp(x, y, kPrimaryButton);
-    PointerExit();
-}
-
 void Panel::Wheel(float dx, float dy) {
     DispatchScope scope;
     UpdateLayout();

@@ -15,11 +15,6 @@ ScheduledTask ScheduledTask::Every(double milliseconds) const {
     return *this;
 }
 
-ScheduledTask ScheduledTask::AfterNextLayout() const {
-    if (auto state = state_.lock()) state->afterLayout = true;
-    return *this;
-}
-
 void ScheduledTask::Pause() const {
     if (auto state = state_.lock()) state->paused = true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-// Work an element schedules on its panel's clock: once, after a delay, repeatedly, or after the next
-// layout.
+// Work an element schedules on its panel's clock: once, after a delay, or repeatedly.
 //
 //     banner.Schedule([&] { banner.Hide(); }).StartingIn(3000);
 //     clock.Schedule([&] { clock.Text(Now()); }).Every(1000);
@@ -29,7 +28,6 @@ struct ScheduledTaskState {
     double intervalMs = 0.0;  // 0: once
     bool paused = false;
     bool done = false;
-    bool afterLayout = false;
     // The panel it is registered with, and which registration (an element can leave and come back).
     Panel* panel = nullptr;
     std::uint32_t generation = 0;
@@ -43,8 +41,6 @@ public:
 
     ScheduledTask StartingIn(double milliseconds) const;
     ScheduledTask Every(double milliseconds) const;
-    // Runs once, right after the panel's next layout (when sizes are known), instead of on a timer.
-    ScheduledTask AfterNextLayout() const;
     void Pause() const;
     void Resume() const;
     void Cancel() const;

@@ -24,11 +24,9 @@ public:
 
     explicit ScrollView(ScrollMode mode = ScrollMode::Vertical);
 
-    ScrollMode Mode() const { return mode_; }
     Element& ContentContainer() override { return *content_; }
     Element& Content() { return *content_; }
     Element& VerticalScroller() { return *vertical_; }
-    Element& HorizontalScroller() { return *horizontal_; }
 
     Vector2 ScrollOffset() const { return offset_; }
     Vector2 MaxScrollOffset() const;

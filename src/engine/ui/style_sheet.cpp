@@ -7,7 +7,6 @@ void StyleSheet::AddRule(StyleRule rule) {
     for (std::size_t i = 0; i < rule.selectors.size(); ++i) {
         const Selector& selector = rule.selectors[i];
         const Entry entry{ruleIndex, static_cast<std::uint32_t>(i), selector.GetSpecificity()};
-        for (const CompoundSelector& compound : selector.compounds) statesUsed_ |= compound.states;
         const CompoundSelector& subject = selector.Subject();
         if (!subject.names.empty()) {
             byName_[subject.names.front()].push_back(entry);

@@ -37,15 +37,10 @@ struct MatchedRule {
 class StyleSheet {
 public:
     StyleSheet() = default;
-    explicit StyleSheet(std::string fileName) : fileName_(std::move(fileName)) {}
 
     void AddRule(StyleRule rule);
 
-    const std::string& FileName() const { return fileName_; }
     const std::vector<StyleRule>& Rules() const { return rules_; }
-    // The pseudo classes some selector asks for: an element need not be restyled when a state outside
-    // this set changes.
-    PseudoClassSet StatesUsed() const { return statesUsed_; }
 
     // Appends the rules matching the target, unordered, each marked with the sheet's place.
     void CollectMatches(const StyleTarget& target, std::uint32_t sheet, std::vector<MatchedRule>& out) const;
@@ -66,13 +61,11 @@ private:
                      std::vector<MatchedRule>& out) const;
     static const std::vector<Entry>* Find(const Index& index, std::string_view key);
 
-    std::string fileName_;
     std::vector<StyleRule> rules_;
     Index byName_;
     Index byClass_;
     Index byKind_;
     std::vector<Entry> universal_;
-    PseudoClassSet statesUsed_ = 0;
 };
 
 // Reads a sheet; every fault of the text is reported, one a line, each with file, line and column.

@@ -151,7 +151,7 @@ private:
 Result<StyleSheet> ParseStyleSheet(std::string_view text, std::string_view fileName) {
     CssErrorList errors = CssErrorList::ForSheet(fileName);
     const std::vector<CssToken> tokens = TokenizeCss(text, errors);
-    StyleSheet sheet{std::string(fileName)};
+    StyleSheet sheet;
     SheetParser(tokens, errors, sheet).Run();
     if (!errors.Empty()) return Fail(errors.Joined());
     return sheet;

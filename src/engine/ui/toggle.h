@@ -26,7 +26,6 @@ public:
         return *this;
     }
     const std::string& Text() const { return label_->Text(); }
-    Label& LabelPart() { return *label_; }
     Element& Checkmark() { return *checkmark_; }
     EventHandle OnValueChanged(std::function<void(bool)> handler);
 

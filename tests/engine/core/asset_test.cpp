@@ -40,8 +40,6 @@ TEST(AssetPath, AcceptsOnlyNormalRelativePaths) {
         ASSERT_FALSE(path.Ok()) << text;
         EXPECT_EQ(path.Error(), "the asset path " + problem);
     }
-    EXPECT_EQ(AssetPath{"art/knight.svg"}.Extension(), ".svg");
-    EXPECT_EQ(AssetPath{"art.d/knight"}.Extension(), "");
 }
 
 struct Image {

@@ -48,8 +48,6 @@ TEST(PreferenceStore, AKeyHoldsOneTypeAndOtherTypesReadAsTheFallback) {
     EXPECT_TRUE(store.HasKey("volume"));
     store.DeleteKey("volume");
     EXPECT_FALSE(store.HasKey("volume"));
-    store.DeleteAll();
-    EXPECT_FALSE(store.HasKey("quality"));
     EXPECT_TRUE(store.Save().Ok()) << "an in-memory store has nothing to save";
 }
 

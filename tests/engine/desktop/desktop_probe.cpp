@@ -29,10 +29,6 @@ int Input(double seconds) {
         return 1;
     }
     Window& window = **opened;
-    std::vector<std::uint8_t> icon(16 * 16 * 4);
-    for (std::size_t i = 0; i < icon.size(); i += 4) icon[i] = icon[i + 3] = 255;  // opaque red
-    const auto iconSet = window.SetIcon(16, 16, icon);
-    std::printf("icon: %s\n", iconSet.Ok() ? "set" : iconSet.Error().c_str());
     std::printf("driver %s, renderer %s software=%d vsync=%d size %dx%d pixels %dx%d ratio %g\n",
                 SDL_GetCurrentVideoDriver(), window.RendererName().c_str(), window.SoftwareRenderer(),
                 window.VsyncRenderer(), window.Size().width, window.Size().height, window.PixelSize().width,

@@ -148,26 +148,5 @@ TEST(ComponentSearch, FindsByInterfaceInChildrenAndAcrossTheScene) {
     EXPECT_THAT(scene.FindComponents<Component>(true), ElementsAre(lobby, toolbar));
 }
 
-TEST(Hierarchy, RefusesCyclesAndMovesActivation) {
-    Journal journal;
-    Scene scene;
-    GameObject& a = scene.CreateObject("a");
-    GameObject& b = scene.CreateObject("b", &a);
-    GameObject& off = scene.CreateObject("off");
-    off.SetActive(false);
-    b.AddComponent<Recorder>("b", journal);
-    journal.clear();
-
-    EXPECT_FALSE(a.SetParent(&b).Ok());
-    EXPECT_FALSE(a.SetParent(&a).Ok());
-    ASSERT_TRUE(b.SetParent(&off).Ok());
-    EXPECT_THAT(off.Children(), ElementsAre(&b));
-    EXPECT_THAT(a.Children(), IsEmpty());
-    EXPECT_THAT(journal, ElementsAre("b:OnDisable"));
-    ASSERT_TRUE(b.SetParent(nullptr).Ok());
-    EXPECT_TRUE(b.ActiveInHierarchy());
-    EXPECT_THAT(scene.RootObjects(), ElementsAre(&a, &b, &off));
-}
-
 }  // namespace
 }  // namespace Velmo::Engine

@@ -59,9 +59,10 @@ TEST(Camera, ProjectsBetweenWorldAndViewport) {
     const Vector2 corner = camera.WorldToViewport({2.0f + 10.0f, 6.0f, 0.0f}, 2.0f);
     EXPECT_FLOAT_EQ(corner.x, 1.0f);
     EXPECT_FLOAT_EQ(corner.y, 1.0f);
-    ExpectNear(camera.ViewportToWorld({0.0f, 0.0f}, 2.0f), {-8.0f, -4.0f, 0.0f});
     // No sensible aspect: square.
-    ExpectNear(camera.ViewportToWorld({1.0f, 1.0f}, 0.0f), {7.0f, 6.0f, 0.0f});
+    const Vector2 square = camera.WorldToViewport({7.0f, 6.0f, 0.0f}, 0.0f);
+    EXPECT_FLOAT_EQ(square.x, 1.0f);
+    EXPECT_FLOAT_EQ(square.y, 1.0f);
 }
 
 TEST(Collider2D, OverlapsInWorldSpaceAndTheTopmostWins) {

@@ -36,13 +36,11 @@ TEST(ElementTree, AddInsertReorderAndRemove) {
     a.BringToFront();
     EXPECT_EQ(NamesOf(parent), (std::vector<std::string>{"b", "c", "a"}));
     EXPECT_EQ(parent.Node().Children()[2], &a.Node());
-    a.SendToBack();
-    EXPECT_EQ(NamesOf(parent), (std::vector<std::string>{"a", "b", "c"}));
 
     Weak<Element> handle = b.Handle();
     b.RemoveFromHierarchy();
     EXPECT_FALSE(handle);
-    EXPECT_EQ(NamesOf(parent), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(NamesOf(parent), (std::vector<std::string>{"c", "a"}));
 
     std::unique_ptr<Element> taken = parent.Detach(a);
     ASSERT_TRUE(taken);
@@ -69,7 +67,6 @@ TEST(ElementTree, LookupByNameKindAndClass) {
     EXPECT_EQ(page.QueryAll<Element>("primary").size(), 3u);
 
     EXPECT_EQ(page.Query(".card > button"), (std::vector<Element*>{&first}));
-    EXPECT_EQ(page.QueryFirst("#buy"), &first);
     EXPECT_EQ(page.Query("button.primary").size(), 2u);
     Velmo::Testing::ExpectLog bad(LogLevel::Error, "query selector");
     EXPECT_TRUE(page.Query("button >").empty());
@@ -84,8 +81,6 @@ TEST(ElementTree, ClassesToggleAndMarkTheStyleDirty) {
     e.AddClass("selected");
     EXPECT_EQ(e.Classes().size(), 1u);
     EXPECT_TRUE(e.StyleDirty());
-    e.ToggleClass("selected");
-    EXPECT_FALSE(e.HasClass("selected"));
     e.EnableClass("open", true);
     EXPECT_TRUE(e.HasClass("open"));
 }

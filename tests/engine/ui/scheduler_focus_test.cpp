@@ -40,15 +40,6 @@ TEST_F(Scheduler, DelaysRepeatsPausesAndResumes) {
     EXPECT_EQ(once, 1);
 }
 
-TEST_F(Scheduler, AfterNextLayoutSeesTheNewSizes) {
-    Element& e = Testing::Box(Root(), 0, 0, 10, 10);
-    float seen = -1.0f;
-    e.Width(240);
-    e.Schedule([&] { seen = e.LayoutBox().width; }).AfterNextLayout();
-    panel.Update(0.0);
-    EXPECT_FLOAT_EQ(seen, 240.0f);
-}
-
 TEST_F(Scheduler, TimersOfRemovedElementsNeverFireAndDetachedOnesWait) {
     Element& doomed = Root().Add(std::make_unique<Element>());
     int fired = 0;

@@ -39,7 +39,6 @@ button.primary:hover { color: #fff }
     EXPECT_EQ(hover.kind, "button");
     EXPECT_EQ(hover.classes, std::vector<std::string>{"primary"});
     EXPECT_EQ(hover.states, static_cast<PseudoClassSet>(PseudoClass::Hover));
-    EXPECT_EQ(sheet->StatesUsed(), static_cast<PseudoClassSet>(PseudoClass::Hover));
     EXPECT_TRUE(sheet->Rules()[2].declarations.Empty());
 }
 

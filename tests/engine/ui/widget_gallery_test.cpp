@@ -95,19 +95,5 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, WidgetGallery,
                                     std::to_string(param.param.height);
                          });
 
-TEST(DocumentPreview, RendersADocumentToAPng) {
-    const std::string png = Testing::ScreenshotPath("document-preview-widgets.png");
-    std::filesystem::remove(png);
-    const Status rendered = RenderDocumentToPng(GalleryFolder() / "widgets.xml", {1600, 900}, png);
-    ASSERT_TRUE(rendered.Ok()) << rendered.Error();
-    EXPECT_GT(std::filesystem::file_size(png), 10000u);
-}
-
-TEST(DocumentPreview, ReportsADocumentThatDoesNotLoad) {
-    const Status rendered = RenderDocumentToPng(GalleryFolder() / "absent.xml", {320, 200},
-                                                Testing::ScreenshotPath("absent.png"));
-    EXPECT_FALSE(rendered.Ok());
-}
-
 }  // namespace
 }  // namespace Velmo::Engine
