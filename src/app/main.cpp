@@ -8,10 +8,12 @@
 #include "app/game_assembly.h"
 #include "app/game_settings.h"
 #include "app/window_loop.h"
+#include "engine/core/log.h"
 #include "engine/desktop/desktop_notifier.h"
 #include "engine/desktop/memory_vault.h"
 #include "engine/desktop/secret_service_vault.h"
 #include "engine/desktop/window.h"
+#include "engine/graphics/image_decoder.h"
 #include "engine/net/curl_http_client.h"
 
 using namespace Velmo;
@@ -34,6 +36,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvandel: %s\n", window.Error().c_str());
         return 1;
     }
+    // The desktop shows the game's emblem for its window; without the art it keeps its own default.
+    constexpr int kIconSide = 128;
+    const auto icon = Engine::DecodeSvgFile(((*world)->ContentFolder() / "art/ui/window_icon.svg").string(),
+                                            kIconSide, kIconSide);
+    const Engine::Status iconSet = icon ? (*window)->SetIcon(icon->width, icon->height, icon->pixels)
+                                        : Engine::Status(Engine::Fail(icon.Error()));
+    if (!iconSet) Engine::Log::Warning("[Window] no icon: " + iconSet.Error());
     std::unique_ptr<Engine::CredentialVault> vault = std::make_unique<Engine::SecretServiceVault>();
     // The desktop's keyring only when it could store a password now: a keyring that answers reads but
     // would prompt for its first write, as one started on demand on a bare display does, counts as none.

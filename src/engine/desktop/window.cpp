@@ -158,6 +158,23 @@ WindowMetrics Window::Metrics() const {
     return {points.width, points.height, pixels.width, pixels.height};
 }
 
+Status Window::SetIcon(int width, int height, std::span<const std::uint8_t> rgba) {
+    constexpr int kMaxSide = 1024;
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+        return Fail("window icon: each side must be 1 to 1024 pixels");
+    }
+    if (rgba.size() != std::size_t(width) * std::size_t(height) * 4) {
+        return Fail("window icon: the pixels do not match the size");
+    }
+    // SDL copies the pixels into an icon of its own, so the surface only borrows ours for the call.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width,
+                                                              height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return Fail("window icon: " + SdlError());
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+    return Status::Success();
+}
+
 std::vector<InputEvent> Window::PollEvents() {
     std::vector<InputEvent> events;
     SDL_Event event;

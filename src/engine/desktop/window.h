@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     // Device pixels per point across; 1 while the window has no width.
     float PixelRatio() const;
     bool IsMinimised() const { return translator_.Minimised(); }
+
+    // Straight (not premultiplied) RGBA, four bytes a pixel, rows top to bottom, sides 1..1024.
+    Status SetIcon(int width, int height, std::span<const std::uint8_t> rgba);
 
     // Every event waiting, translated; a quit signal since the last call adds a Quit.
     std::vector<InputEvent> PollEvents();

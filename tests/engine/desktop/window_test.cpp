@@ -67,6 +67,14 @@ TEST_F(WindowTest, ReportsItsSizesAndSoftwareRenderer) {
     Window().Present();
 }
 
+TEST_F(WindowTest, IconPixelsMustMatchTheirSize) {
+    const std::vector<std::uint8_t> pixels(16 * 16 * 4, 0xff);
+    EXPECT_TRUE(Window().SetIcon(16, 16, pixels).Ok());
+    EXPECT_FALSE(Window().SetIcon(16, 15, pixels).Ok());
+    EXPECT_FALSE(Window().SetIcon(0, 0, {}).Ok());
+    EXPECT_FALSE(Window().SetIcon(2048, 2, std::vector<std::uint8_t>(2048 * 2 * 4)).Ok());
+}
+
 TEST_F(WindowTest, WaitingSleepsUntilAnEventOrTheTimeout) {
     auto start = Clock::now();
     EXPECT_FALSE(Window().WaitForEvent(0.3));
