@@ -42,10 +42,6 @@ Result<Texture> TextureCache::Load(const std::string& path, PixelSize size) {
     return Keep(key, DecodeImageFile(path, fileLimits_));
 }
 
-Result<Texture> TextureCache::LoadPixels(const std::string& key, const RgbaImage& image) {
-    return Keep(Key(key, {}), image);
-}
-
 const Result<Texture>* TextureCache::Peek(const std::string& path, PixelSize size) {
     return entries_.Find(Key(path, size));
 }

@@ -32,8 +32,6 @@ public:
     // at the size given (zero: its own size); PNG and JPEG come at their own size, and the size only tells
     // entries apart.
     Result<Texture> Load(const std::string& path, PixelSize size = {});
-    // Pixels made in memory, kept under key in place of whatever was there.
-    Result<Texture> LoadPixels(const std::string& key, const RgbaImage& image);
 
     // The entry for the key, if it is there; never loads.
     const Result<Texture>* Peek(const std::string& path, PixelSize size = {});

@@ -64,7 +64,7 @@ void WorldRenderer::Collect(const Scene& scene, const WorldDrawOptions& options)
     scene.VisitComponents(false, [&context](Component& component) {
         const auto* sprite = dynamic_cast<const SpriteRenderer*>(&component);
         if (sprite == nullptr || !sprite->ActiveAndEnabled() || sprite->sprite.empty()) return true;
-        // The key SortKeyOf gives, with this renderer's layer and order in case the object has several.
+        // This renderer's own layer and order, in case the object has several.
         SortKey key{SortingLayerRank(context.layers, sprite->sortingLayer), sprite->sortingOrder, 0.0f};
         if (const auto* transform = sprite->Object().GetComponent<Transform>()) {
             const float z = transform->WorldPosition().z;

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "engine/scene/game_object.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/sprite_renderer.h"
 #include "engine/scene/transform.h"
 
 namespace Velmo::Engine {
@@ -20,23 +18,6 @@ bool Collider2D::OverlapPoint(Vector2 world) const {
     const Vector2 fromCentre = point.XY() - offset;
     if (shape == Shape::Circle) return fromCentre.Length() <= radius;
     return std::fabs(fromCentre.x) <= size.x * 0.5f && std::fabs(fromCentre.y) <= size.y * 0.5f;
-}
-
-Collider2D* TopmostColliderAt(const Scene& scene, Vector2 world, std::span<const std::string> sortingLayers) {
-    Collider2D* topmost = nullptr;
-    SortKey topKey;
-    scene.VisitComponents(false, [&](Component& component) {
-        auto* collider = dynamic_cast<Collider2D*>(&component);
-        if (collider == nullptr || !collider->ActiveAndEnabled() || !collider->OverlapPoint(world))
-            return true;
-        const SortKey key = SortKeyOf(collider->Object(), sortingLayers);
-        if (topmost == nullptr || !(key < topKey)) {
-            topmost = collider;
-            topKey = key;
-        }
-        return true;
-    });
-    return topmost;
 }
 
 }  // namespace Velmo::Engine

@@ -3,15 +3,10 @@
 // A flat shape for hit tests: a box (size and offset) or a circle (radius and offset), in its object's
 // local space, so it moves, turns and scales with the Transform.
 
-#include <span>
-#include <string>
-
 #include "engine/core/vector.h"
 #include "engine/scene/component.h"
 
 namespace Velmo::Engine {
-
-class Scene;
 
 class Collider2D : public Component {
 public:
@@ -30,10 +25,5 @@ public:
     // Whether the world point lies inside, edges included.
     bool OverlapPoint(Vector2 world) const;
 };
-
-// The active, enabled collider under the world point that is drawn on top (see SortKeyOf); the later in
-// scene order on a tie. nullptr when there is none.
-Collider2D* TopmostColliderAt(const Scene& scene, Vector2 world,
-                              std::span<const std::string> sortingLayers = {});
 
 }  // namespace Velmo::Engine

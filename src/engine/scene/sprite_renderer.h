@@ -42,7 +42,5 @@ struct SortKey {
 // The index of the layer in `layers` (back to front); an unknown name counts as "Default", which counts
 // as 0 when it is not listed either.
 int SortingLayerRank(std::span<const std::string> layers, std::string_view name);
-// The key of an object: its SpriteRenderer's layer and order, if it has one, and its world z.
-SortKey SortKeyOf(const GameObject& object, std::span<const std::string> layers);
 
 }  // namespace Velmo::Engine

@@ -48,14 +48,14 @@ TEST_F(TextureCacheTest, FailuresAreValuesAndRemembered) {
 }
 
 TEST_F(TextureCacheTest, EvictsLeastRecentlyUsedPastItsBound) {
-    // Room for the 16 x 16 and the 16 x 17 texture, not for a third.
+    // Room for two of the 16 x 16, 17 x 16 and 16 x 17 textures, not for a third.
     TextureCache cache(*canvas_, {}, (16 * 16 + 16 * 17) * 4, 100);
     const Texture first = cache.Load(Path("gem.svg"), {16, 16}).Value();
-    const Texture second = cache.LoadPixels("pixels", RgbaImage::Blank(16, 16)).Value();
+    const Texture second = cache.Load(Path("gem.svg"), {17, 16}).Value();
     EXPECT_EQ(cache.Load(Path("gem.svg"), {16, 16}).Value(), first) << "touched: now the most recent";
     cache.Load(Path("gem.svg"), {16, 17}).Value();
     EXPECT_EQ(cache.Size(), 2u);
-    EXPECT_EQ(cache.Peek("pixels"), nullptr) << "the least recent went";
+    EXPECT_EQ(cache.Peek(Path("gem.svg"), {17, 16}), nullptr) << "the least recent went";
     EXPECT_NE(cache.Peek(Path("gem.svg"), {16, 16}), nullptr);
     EXPECT_TRUE(second.Valid()) << "its holder still has it";
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/graphics/world_hit_test.h"
+#include "engine/scene/collider_2d.h"
 #include "world_test_support.h"
 
 namespace Velmo::Engine {
@@ -39,11 +39,15 @@ TEST_F(WorldProjectionTest, ScreenToWorldUndoesWorldToScreenAndMatchesTheCamera)
     EXPECT_FALSE(ScreenToWorld(*camera_, {}, screen).has_value());
 }
 
-TEST_F(WorldProjectionTest, PointerOnADrawnSpriteHitsIt) {
+TEST_F(WorldProjectionTest, PointerOnADrawnSpriteHitsItsCollider) {
     GameObject& coin = AddSprite("coin", "red.svg", {-1.5f, 0.5f, 0.0f});
-    coin.AddComponent<Collider2D>(0.5f);
+    const Collider2D& collider = *coin.AddComponent<Collider2D>(0.5f);
     TransformOf(cameraObject_).localPosition = {0.5f, 0.0f, -10.0f};
     const RgbaImage image = DrawAndShoot();
+    const auto hits = [&](Vector2 pointer, Vector2 screen) {
+        const std::optional<Vector3> world = ScreenToWorld(*camera_, pointer, screen);
+        return world.has_value() && collider.OverlapPoint(world->XY());
+    };
 
     // Every painted pixel's centre hits the coin; a pointer in window pixels at half the canvas's agrees.
     const PixelRect painted = Testing::Painted(image);
@@ -51,15 +55,12 @@ TEST_F(WorldProjectionTest, PointerOnADrawnSpriteHitsIt) {
     const Vector2 window{kWidth / 2.0f, kHeight / 2.0f};
     for (const Vector2 pixel : {Vector2{100.5f, 75.5f}, Vector2{101.0f, 56.0f}, Vector2{123.0f, 75.0f}}) {
         EXPECT_EQ(image.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), Testing::kRed);
-        EXPECT_EQ(SpriteAt(scene_, pixel, {kWidth, kHeight}), &coin);
-        EXPECT_EQ(SpriteAt(scene_, pixel * 0.5f, window), &coin);
+        EXPECT_TRUE(hits(pixel, {kWidth, kHeight}));
+        EXPECT_TRUE(hits(pixel * 0.5f, window));
     }
     // Outside the circle, though within the square it is drawn in.
-    EXPECT_EQ(SpriteAt(scene_, {77.0f, 52.0f}, {kWidth, kHeight}), nullptr);
-    EXPECT_EQ(SpriteAt(scene_, {300.0f, 100.0f}, {kWidth, kHeight}), nullptr);
-
-    camera_->SetEnabled(false);
-    EXPECT_EQ(SpriteAt(scene_, {100.0f, 75.0f}, {kWidth, kHeight}), nullptr) << "no camera, nothing to hit";
+    EXPECT_FALSE(hits({77.0f, 52.0f}, {kWidth, kHeight}));
+    EXPECT_FALSE(hits({300.0f, 100.0f}, {kWidth, kHeight}));
 }
 
 }  // namespace

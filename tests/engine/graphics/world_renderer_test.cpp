@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/graphics/world_hit_test.h"
 #include "support/log_expectations.h"
 #include "world_test_support.h"
 
@@ -66,7 +65,7 @@ TEST_F(WorldRendererTest, ASteadyWorldNeedsNoNewFrame) {
     }
 }
 
-TEST_F(WorldRendererTest, LayersOrderAndNearnessDecideOverlapAsTheHitTestDoes) {
+TEST_F(WorldRendererTest, LayersOrderAndNearnessDecideOverlap) {
     struct Case {
         const char* name;
         const char* layerA;
@@ -95,19 +94,13 @@ TEST_F(WorldRendererTest, LayersOrderAndNearnessDecideOverlapAsTheHitTestDoes) {
         SpriteOf(a).sortingOrder = c.orderA;
         SpriteOf(b).sortingLayer = c.layerB;
         SpriteOf(b).sortingOrder = c.orderB;
-        a.AddComponent<Collider2D>(Vector2{1.0f, 1.0f});
-        b.AddComponent<Collider2D>(Vector2{1.0f, 1.0f});
 
-        // Where they overlap, the colour drawn on top and the object hit agree.
         const RgbaImage image = DrawAndShoot(options);
         EXPECT_EQ(image.At(205, 100), c.aOnTop ? kRed : kBlue) << c.name;
-        EXPECT_EQ(SpriteAt(scene_, {205.0f, 100.0f}, {kWidth, kHeight}, options), c.aOnTop ? &a : &b)
-            << c.name;
         EXPECT_EQ(image.At(180, 100), kRed) << c.name << ": only a is there";
         scene_.Destroy(a);
         scene_.Destroy(b);
     }
-    EXPECT_EQ(SpriteAt(scene_, {205.0f, 100.0f}, {kWidth, kHeight}, options), nullptr);
 }
 
 TEST_F(WorldRendererTest, ParentsCarryPositionAndScaleToChildren) {

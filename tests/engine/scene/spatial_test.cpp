@@ -65,13 +65,12 @@ TEST(Camera, ProjectsBetweenWorldAndViewport) {
     EXPECT_FLOAT_EQ(square.y, 1.0f);
 }
 
-TEST(Collider2D, OverlapsInWorldSpaceAndTheTopmostWins) {
+TEST(Collider2D, OverlapsInWorldSpace) {
     Scene scene;
     GameObject& card = scene.CreateObject("card");
     Transform& cardTransform = *card.AddComponent<Transform>(Vector3{4.0f, 0.0f, 0.0f});
     cardTransform.localRotation = 90.0f;
     Collider2D& box = *card.AddComponent<Collider2D>(Vector2{4.0f, 1.0f});
-    card.AddComponent<SpriteRenderer>("art/card.svg")->sortingOrder = 5;
 
     // Turned a quarter, the 4 x 1 box stands upright around (4, 0).
     EXPECT_TRUE(box.OverlapPoint({4.0f, 1.9f}));
@@ -83,14 +82,8 @@ TEST(Collider2D, OverlapsInWorldSpaceAndTheTopmostWins) {
     EXPECT_TRUE(circle.OverlapPoint({4.3f, 1.3f}));
     EXPECT_FALSE(circle.OverlapPoint({4.4f, 1.4f}));
 
-    // The card's order puts it above the coin; a higher layer beats any order.
-    EXPECT_EQ(TopmostColliderAt(scene, {4.0f, 1.0f}), &box);
     const std::vector<std::string> layers{"Background", "Default", "Overlay"};
-    coin.AddComponent<SpriteRenderer>()->sortingLayer = "Overlay";
-    EXPECT_EQ(TopmostColliderAt(scene, {4.0f, 1.0f}, layers), &circle);
-    circle.SetEnabled(false);
-    EXPECT_EQ(TopmostColliderAt(scene, {4.0f, 1.0f}, layers), &box);
-    EXPECT_EQ(TopmostColliderAt(scene, {-4.0f, 1.0f}, layers), nullptr);
+    EXPECT_EQ(SortingLayerRank(layers, "Overlay"), 2);
     EXPECT_EQ(SortingLayerRank(layers, "Missing"), 1);
 }
 
