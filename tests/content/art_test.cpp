@@ -54,4 +54,15 @@ TEST(ShippedArt, AShapeWithOnePaintCarriesItsOpacityOnThatPaint) {
     EXPECT_TRUE(found.empty()) << found.size() << " shapes, among them:" << listed;
 }
 
+// The sign-in and the city backdrops are rasterised at full screen before their screens' first frames. A
+// filter blurs a surface up to twice its shape's box, and their glows took most of the sign-in screen's
+// start-up, so they draw their glows from plain shapes and gradients.
+TEST(ShippedArt, TheFullScreenBackdropsUseNoFilter) {
+    for (const char* backdrop : {"ui/title_backdrop.svg", "ui/city_backdrop.svg"}) {
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_file((ShippedArt() / backdrop).c_str())) << backdrop;
+        EXPECT_FALSE(document.select_node("//*[@filter]")) << backdrop;
+    }
+}
+
 }  // namespace

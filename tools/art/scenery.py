@@ -43,9 +43,10 @@ def rift_crack(doc, x, y, height, width, seed, glow=1.0):
     outline = pts_path(left + right[::-1])
     doc.add(ellipse(x, y + height / 2, width * 6 * glow, height * 0.7,
                     doc.radial([(0, VIOLET_LIGHT, 0.35), (0.5, VIOLET, 0.15), (1, VIOLET, 0)])))
-    doc.add(path(outline, "#8a5cd0", 'filter="%s" opacity="0.9"' % doc.blur_filter(8)))
+    doc.add(*soft_glow_outline(outline, "#8a5cd0", 8, 0.9))
     doc.add(path(outline, doc.linear([(0, "#2a1458"), (0.35, "#8a5cd0"), (0.5, "#f0e4ff"), (0.65, "#8a5cd0"), (1, "#2a1458")], 0, 0, 1, 0)))
-    doc.add(stroke(pts_path(seam, False), "#fff4ff", 2.5, 'filter="%s"' % doc.glow_filter(3)))
+    doc.add(*soft_glow_stroke(pts_path(seam, False), "#fff4ff", 2.5, 3))
+    doc.add(stroke(pts_path(seam, False), "#fff4ff", 2.5))
 
 
 def mountains(doc, w, base, peak, seed, colour, roughness=0.5):
@@ -62,7 +63,7 @@ def mountains(doc, w, base, peak, seed, colour, roughness=0.5):
 def skyline(doc, w, base, seed, colour, low, high, windows=0.0, spires=0.25, x0=0):
     """A row of houses and towers; a share of the windows is lit gold."""
     r = rng(seed)
-    shapes, lights = [], []
+    shapes, glows, lights = [], [], []
     x = x0 - 20
     while x < w:
         bw = 30 + r() * 70
@@ -85,11 +86,13 @@ def skyline(doc, w, base, seed, colour, low, high, windows=0.0, spires=0.25, x0=
                 for col in range(int(bw // 22)):
                     if r() < windows:
                         wx, wy = x + 8 + col * 22, top + 12 + row * 26
-                        lights.append('<rect x="%.1f" y="%.1f" width="7" height="11" rx="3" fill="#f6c86a"/>' % (wx, wy))
+                        glows.append(soft_glow_light(doc, wx + 3.5, wy + 5.5, 3.5, 5.5, "#f6c86a", 4, 0.9))
+                        lights.append('<rect x="%.1f" y="%.1f" width="7" height="11" rx="3" fill="#f6c86a" '
+                                      'fill-opacity="0.9"/>' % (wx, wy))
         x += bw + r() * 6
     doc.add(path(" ".join(shapes), colour))
     if lights:
-        doc.add(group(lights, 'filter="%s" opacity="0.9"' % doc.glow_filter(4)))
+        doc.add(group(glows + lights))
 
 
 def fog(doc, w, y, height, colour="#6b5aa8", opacity=0.35):
@@ -99,9 +102,12 @@ def fog(doc, w, y, height, colour="#6b5aa8", opacity=0.35):
 
 def embers(doc, w, h, count, seed, colour="#ffb45a", y0=0):
     r = rng(seed)
-    dots = [circle("%.1f" % (r() * w), "%.1f" % (y0 + r() * h), "%.1f" % (0.8 + r() * 2.2), colour,
-                   'opacity="%.2f"' % (0.3 + r() * 0.7)) for _ in range(count)]
-    doc.add(group(dots, 'filter="%s"' % doc.glow_filter(2)))
+    glows, dots = [], []
+    for _ in range(count):
+        x, y, size, opacity = r() * w, y0 + r() * h, 0.8 + r() * 2.2, 0.3 + r() * 0.7
+        glows.append(soft_glow_light(doc, x, y, size, size, colour, 2, opacity))
+        dots.append(circle("%.1f" % x, "%.1f" % y, "%.1f" % size, colour, 'opacity="%.2f"' % opacity))
+    doc.add(group(glows + dots))
 
 
 def vignette(doc, w, h, strength=0.7):

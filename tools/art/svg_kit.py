@@ -175,6 +175,57 @@ def stroke(d, colour, width, extra=""):
             'stroke-linejoin="round" %s/>' % (d, colour, width, _paint_opacity(extra, "none", stroked=True)))
 
 
+# Glows without a filter. A filter's glow blurs a surface twice its shape's box, and the two backdrops,
+# rasterised at full screen before the sign-in screen's and the lobby's first frames, spent most of their
+# time in such blurs. Around strokes, filled outlines and small lights the same falloff is drawn by many
+# wider, fainter copies or by a radial gradient, at next to no cost.
+def _falloff_strokes(d, colour, half_widths, profile, opacity):
+    """Strokes along d whose stacked coverage at each distance from the line follows profile(distance):
+    each band between two half-widths takes the profile at its middle."""
+    strokes, covered = [], 0.0
+    outer = sorted(half_widths, reverse=True)
+    for k, h in enumerate(outer):
+        inner = outer[k + 1] if k + 1 < len(outer) else 0.0
+        target = min(0.999, profile((h + inner) / 2) * opacity)
+        if target <= covered:
+            continue
+        alpha = 1 - (1 - target) / (1 - covered)
+        covered = target
+        strokes.append(stroke(d, colour, "%.2f" % (2 * h), 'opacity="%.3f"' % alpha))
+    return strokes
+
+
+def _blurred_edge(distance, blur):
+    """How much of a wide shape's blurred copy lies at a distance past its edge."""
+    return 0.5 * math.erfc(distance / (blur * math.sqrt(2)))
+
+
+def soft_glow_stroke(d, colour, width, blur, opacity=1.0, steps=6):
+    """What glow_filter(blur) lays under a stroke: its blurred copy."""
+    def profile(x):
+        return 0.5 * (math.erf((x + width / 2) / (blur * math.sqrt(2))) - math.erf((x - width / 2) / (blur * math.sqrt(2))))
+    return _falloff_strokes(d, colour, [width / 2 + 2.5 * blur * (k + 1) / steps for k in range(steps)], profile,
+                            opacity)
+
+
+def soft_glow_outline(d, colour, blur, opacity=1.0, steps=8):
+    """What blur_filter(blur) makes of a filled shape drawn under its own sharp copy: the light past its
+    edge, halving at the edge and gone about two and a half blurs out."""
+    return _falloff_strokes(d, colour, [2.5 * blur * (k + 1) / steps for k in range(steps)],
+                            lambda x: _blurred_edge(x, blur), opacity)
+
+
+def soft_glow_light(doc, cx, cy, rx, ry, colour, blur, opacity=1.0):
+    """What glow_filter(blur) lays under a small light of the given radii: a radial falloff reaching two
+    and a half blurs past it, as bright at its heart as the blur leaves a light of that size."""
+    key = "halo_%s" % colour.lstrip("#")
+    doc.define(key, '<radialGradient id="%s">%s</radialGradient>'
+               % (key, _stops([(0, colour, 1), (0.3, colour, 0.6), (0.6, colour, 0.2), (1, colour, 0)])))
+    heart = 1 - math.exp(-(rx * ry) / (2 * blur * blur))
+    return ellipse("%.1f" % cx, "%.1f" % cy, "%.1f" % (rx + 2.5 * blur), "%.1f" % (ry + 2.5 * blur),
+                   "url(#%s)" % key, 'opacity="%.3f"' % (heart * opacity))
+
+
 def group(parts, extra=""):
     return "<g %s>%s</g>" % (extra, "".join(parts))
 

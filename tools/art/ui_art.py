@@ -75,18 +75,20 @@ def title_backdrop():
     doc.add(path("M 760 700 L 760 470 L 740 470 L 790 360 L 840 470 L 820 470 L 820 700 Z "
                  "M 690 700 L 690 540 L 672 540 L 705 480 L 738 540 L 720 540 L 720 700 Z "
                  "M 870 700 L 870 520 L 852 520 L 885 450 L 918 520 L 900 520 L 900 700 Z", "#0b0a22"))
-    doc.add(group(['<rect x="782" y="420" width="10" height="22" rx="5" fill="#f6c86a"/>',
-                   '<rect x="700" y="560" width="8" height="16" rx="4" fill="#f6c86a"/>',
-                   '<rect x="880" y="540" width="8" height="16" rx="4" fill="#f6c86a"/>'],
-                  'filter="%s"' % doc.glow_filter(4)))
+    keep_windows = [(782, 420, 10, 22), (700, 560, 8, 16), (880, 540, 8, 16)]
+    doc.add(group([soft_glow_light(doc, x + ww / 2, y + wh / 2, ww / 2, wh / 2, "#f6c86a", 4)
+                   for x, y, ww, wh in keep_windows]
+                  + ['<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="#f6c86a"/>' % (x, y, ww, wh, ww // 2)
+                     for x, y, ww, wh in keep_windows]))
     fog(doc, w, 660, 160, "#5a4a9a", 0.35)
     # Foreground cliffs frame the menu without reaching into it.
     doc.add(path("M 0 900 L 0 640 C 90 650, 170 700, 240 740 C 300 770, 380 820, 430 900 Z", "#07071a"))
     doc.add(path("M 1600 900 L 1600 600 C 1500 630, 1420 690, 1340 760 C 1290 800, 1240 850, 1210 900 Z", "#07071a"))
     doc.add(stroke("M 0 640 C 90 650, 170 700, 240 740 C 300 770, 380 820, 430 900", "#6d4fb8", 2,
                    'opacity="0.6"'))
-    doc.add(stroke("M 1600 600 C 1500 630, 1420 690, 1340 760 C 1290 800, 1240 850, 1210 900", "#b48cff", 3,
-                   'opacity="0.7" filter="%s"' % doc.glow_filter(3)))
+    rim = "M 1600 600 C 1500 630, 1420 690, 1340 760 C 1290 800, 1240 850, 1210 900"
+    doc.add(*soft_glow_stroke(rim, "#b48cff", 3, 3, 0.7))
+    doc.add(stroke(rim, "#b48cff", 3, 'opacity="0.7"'))
     # A lone wanderer on the right-hand cliff, looking toward the rift.
     wanderer = doc.body.__len__()
     doc.add(path("M 1392 706 C 1388 680, 1390 650, 1398 636 C 1394 626, 1398 614, 1408 614 C 1418 614, 1422 626, 1418 636 "
@@ -110,8 +112,10 @@ def city_backdrop():
     fog(doc, w, 430, 160, "#8a6ac0", 0.25)
     # The cathedral of Quelmar above the roofs.
     doc.add(path("M 720 560 L 720 300 L 700 300 L 800 120 L 900 300 L 880 300 L 880 560 Z", "#15163e"))
-    doc.add(path("M 780 300 a 20 20 0 0 1 40 0 l 0 60 l -40 0 z", "#f0c060", 'filter="%s" opacity="0.8"'
-                 % doc.glow_filter(6)))
+    cathedral_window = "M 780 300 a 20 20 0 0 1 40 0 l 0 60 l -40 0 z"
+    doc.add(*soft_glow_outline(cathedral_window, "#f0c060", 6, 0.8))
+    # Opaque, in the colour the light at 0.8 made on the stone, so the glow's inner half stays hidden.
+    doc.add(path(cathedral_window, mix("#15163e", "#f0c060", 0.8)))
     skyline(doc, w, 640, 47, "#11122f", 90, 200, windows=0.16, spires=0.2)
     fog(doc, w, 560, 120, "#6a5aa0", 0.25)
     skyline(doc, w, 780, 59, "#090a1e", 120, 260, windows=0.1, spires=0.1)
