@@ -1,8 +1,6 @@
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <map>
-#include <thread>
 #include <vector>
 
 #include <boost/json.hpp>
@@ -11,6 +9,7 @@
 #include "engine/core/json.h"
 #include "engine/core/manual_clock.h"
 #include "game/save/player_save_data.h"
+#include "racing_requests.h"
 #include "server/database.h"
 #include "server/local_server.h"
 #include "server/mail_store.h"
@@ -26,6 +25,7 @@ namespace {
 
 using Engine::DateTime;
 using Testing::Answer;
+using Testing::RaceRequests;
 using Testing::ServerClient;
 
 constexpr std::string_view kMissions = R"({"missions": [
@@ -200,17 +200,8 @@ TEST_F(ServerMissionsTest, AClaimMailsTheRewardOnceEvenWhenClaimsRace) {
     const auto [token, id] = SignUp("Ayla");
     Upload(token, SaveWith(0, 5, 0));
     constexpr int kClaims = 6;
-    std::atomic<int> ready = 0;
-    std::vector<int> statuses(kClaims);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < kClaims; ++i) {
-        threads.emplace_back([&, i] {
-            ++ready;
-            while (ready < kClaims) std::this_thread::yield();
-            statuses[static_cast<std::size_t>(i)] = Claim("story_runs", token).status;
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
+    const std::vector<int> statuses =
+        RaceRequests(kClaims, [&](int) { return Claim("story_runs", token).status; });
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 1);
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 409), kClaims - 1);
 
