@@ -4,9 +4,9 @@
 #include <set>
 
 #include "engine/core/file_system.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "server/content_rules.h"
+#include "server/reloading_file.h"
 
 namespace Velmo::Server {
 
@@ -69,12 +69,7 @@ MissionCatalog MissionCatalog::Load(const std::filesystem::path& contentDirector
         return {};
     }
     ServerMissionFile file;
-    const std::vector<Engine::JsonIssue> issues =
-        Engine::ReadJsonReportingAll(*text, file, {.rejectUnknownKeys = true});
-    std::vector<std::string> problems;
-    problems.reserve(issues.size());
-    for (const Engine::JsonIssue& issue : issues) problems.push_back(issue.Describe());
-    if (problems.empty()) problems = CheckMissions(file);
+    const std::vector<std::string> problems = ReadContent<ServerMissionFile>(*text, file, CheckMissions);
     if (!problems.empty()) {
         const std::string prefix = "[Server] " + name + ": ";
         for (const std::string& problem : problems) Engine::Log::Error(prefix + problem);
