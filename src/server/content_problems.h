@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/text.h"
 #include "server/api_records.h"
 #include "server/content_rules.h"
 
@@ -19,7 +20,7 @@ public:
         lines_.push_back(place + ": " + std::string(what));
     }
     void NotBlank(const std::string& place, std::string_view text) {
-        if (IsBlank(text)) Add(place, "must not be blank");
+        if (Engine::IsBlank(text)) Add(place, "must not be blank");
     }
     void Time(const std::string& place, std::string_view text, bool required) {
         if ((required || !text.empty()) && !IsZonedTime(text)) {

@@ -317,6 +317,10 @@ TEST(ServerMissionFileTest, ChecksEveryRule) {
         {R"({"id": "x", "title": " ", "category": "daily", "metric": "", "target": 1,
              "rewards": [{"type": "a", "id": "b", "quantity": 1}]})",
          "$.missions[0].title: must not be blank"},
+        // A no-break space shows as nothing in the game, as any blank does.
+        {R"({"id": "x", "title": "\u00a0", "category": "daily", "metric": "m", "target": 1,
+             "rewards": [{"type": "a", "id": "b", "quantity": 1}]})",
+         "$.missions[0].title: must not be blank"},
     };
     for (const Case& c : cases) {
         ServerMissionFile file;
