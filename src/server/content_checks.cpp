@@ -1,3 +1,5 @@
+#include "server/content_checks.h"
+
 #include <algorithm>
 #include <set>
 
@@ -5,7 +7,6 @@
 #include "server/content_problems.h"
 #include "server/content_rules.h"
 #include "server/media_path.h"
-#include "server/server_content.h"
 
 namespace Velmo::Server {
 
