@@ -1,6 +1,7 @@
 #include "server/attendance_store.h"
 
 #include <optional>
+#include <string>
 
 #include "engine/core/guid.h"
 #include "engine/core/iso8601.h"
@@ -76,7 +77,7 @@ Result<AttendanceClaim> AttendanceStore::Claim(std::string_view accountId, DateT
     auto stored = ReadAttendance(database_, accountId);
     if (!stored) return Fail(stored.Error());
     const std::string today = Engine::FormatIsoDate(now);
-    if (*stored && (*stored)->lastDay == today) return AttendanceClaim{false, (*stored)->streak, {}};
+    if (*stored && (*stored)->lastDay == today) return AttendanceClaim{false};
 
     const std::int32_t streak = LiveStreak(*stored, now) + 1;
     const MailMessage mail = AttendanceMail(streak, Engine::FormatIso8601(now));
@@ -90,7 +91,7 @@ Result<AttendanceClaim> AttendanceStore::Claim(std::string_view accountId, DateT
         return Fail(written.Error());
     }
     if (Status committed = transaction->Commit(); !committed) return Fail(committed.Error());
-    return AttendanceClaim{true, streak, mail.id};
+    return AttendanceClaim{true};
 }
 
 }  // namespace Velmo::Server

@@ -6,7 +6,6 @@
 // written in one IMMEDIATE transaction, so a day is registered once however many requests race.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "engine/core/date_time.h"
@@ -21,8 +20,6 @@ std::int32_t AttendanceReward(std::int32_t day);
 
 struct AttendanceClaim {
     bool registered = false;  // false when today was already registered
-    std::int32_t streak = 0;
-    std::string mailId;
 };
 
 class AttendanceStore {

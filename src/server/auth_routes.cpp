@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <httplib.h>
 
 #include "engine/core/iso8601.h"
@@ -12,6 +14,24 @@
 namespace Velmo::Server {
 
 namespace {
+
+// The account of the request's bearer token; otherwise replies 401 (or 500) and gives nothing.
+std::optional<AccountRow> RequireAccount(const httplib::Request& request, httplib::Response& response,
+                                         ServerState& state) {
+    const std::string authorization = request.get_header_value("Authorization");
+    const std::string_view token = BearerToken(authorization);
+    if (token.empty()) {
+        ReplyError(response, 401, Messages::kNotSignedIn);
+        return std::nullopt;
+    }
+    auto account = state.accounts.FindSession(token, state.clock.UtcNow());
+    if (!account) {
+        ReplyInternalError(response, account.Error());
+        return std::nullopt;
+    }
+    if (!*account) ReplyError(response, 401, Messages::kNotSignedIn);
+    return std::move(account).Value();
+}
 
 Account ToRecord(const AccountRow& row) {
     return Account{row.id, row.username, row.createdAt, row.lastLoginAt};
@@ -67,28 +87,18 @@ void Login(const httplib::Request& request, httplib::Response& response, ServerS
     ReplySignedIn(response, *session);
 }
 
-void Me(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    const auto account = RequireAccount(request, response, state);
-    if (account) Reply(response, 200, ToRecord(*account));
+void Me(const AccountRow& account, const httplib::Request&, httplib::Response& response, ServerState&) {
+    Reply(response, 200, ToRecord(account));
 }
 
 }  // namespace
 
-std::optional<AccountRow> RequireAccount(const httplib::Request& request, httplib::Response& response,
-                                         ServerState& state) {
-    const std::string authorization = request.get_header_value("Authorization");
-    const std::string_view token = BearerToken(authorization);
-    if (token.empty()) {
-        ReplyError(response, 401, Messages::kNotSignedIn);
-        return std::nullopt;
-    }
-    auto account = state.accounts.FindSession(token, state.clock.UtcNow());
-    if (!account) {
-        ReplyInternalError(response, account.Error());
-        return std::nullopt;
-    }
-    if (!*account) ReplyError(response, 401, Messages::kNotSignedIn);
-    return std::move(account).Value();
+std::function<void(const httplib::Request&, httplib::Response&)> Authenticated(ServerState& state,
+                                                                               AccountHandler handler) {
+    return [&state, handler](const httplib::Request& request, httplib::Response& response) {
+        if (const auto account = RequireAccount(request, response, state))
+            handler(*account, request, response, state);
+    };
 }
 
 void AddAuthRoutes(httplib::Server& server, ServerState& state) {
@@ -98,9 +108,7 @@ void AddAuthRoutes(httplib::Server& server, ServerState& state) {
     server.Post("/api/auth/login", [&state](const httplib::Request& request, httplib::Response& response) {
         Login(request, response, state);
     });
-    server.Get("/api/auth/me", [&state](const httplib::Request& request, httplib::Response& response) {
-        Me(request, response, state);
-    });
+    server.Get("/api/auth/me", Authenticated(state, Me));
 }
 
 }  // namespace Velmo::Server

@@ -1,10 +1,12 @@
+#include "server/content_checks.h"
+
 #include <algorithm>
 #include <set>
 
 #include "engine/core/iso8601.h"
+#include "server/content_problems.h"
 #include "server/content_rules.h"
 #include "server/media_path.h"
-#include "server/server_content.h"
 
 namespace Velmo::Server {
 
@@ -18,46 +20,6 @@ constexpr std::int32_t kSpeedCeilings[] = {8, 16, 32, 64, 128, 256, 512, 1024};
 template <typename Range>
 bool Contains(const Range& range, std::string_view value) {
     return std::find(std::begin(range), std::end(range), value) != std::end(range);
-}
-
-// Collects "place: what" lines.
-class Problems {
-public:
-    void Add(const std::string& place, std::string_view what) {
-        lines_.push_back(place + ": " + std::string(what));
-    }
-    void NotBlank(const std::string& place, std::string_view text) {
-        if (IsBlank(text)) Add(place, "must not be blank");
-    }
-    void Time(const std::string& place, std::string_view text, bool required) {
-        if ((required || !text.empty()) && !IsZonedTime(text)) {
-            Add(place, "must be an ISO 8601 time with Z or an offset");
-        }
-    }
-    // A shop's reward types are only shown ("◆ 60 keldrins"), so they are words in the players' language;
-    // elsewhere a type decides what a claim pays, and is a plain id.
-    enum class RewardTypes { PlainIds, ShownWords };
-    void Rewards(const std::string& place, const std::vector<Reward>& rewards,
-                 RewardTypes types = RewardTypes::PlainIds) {
-        for (std::size_t at = 0; at < rewards.size(); ++at) {
-            const std::string field = place + "[" + std::to_string(at) + "]";
-            if (types == RewardTypes::ShownWords) {
-                NotBlank(field + ".type", rewards[at].type);
-            } else if (!IsPlainId(rewards[at].type)) {
-                Add(field + ".type", "must be letters a-z, digits, \"_\" or \"-\"");
-            }
-            if (!IsPlainId(rewards[at].id)) Add(field + ".id", "must be letters a-z, digits, \"_\" or \"-\"");
-            if (rewards[at].quantity < 1) Add(field + ".quantity", "must be at least 1");
-        }
-    }
-    std::vector<std::string> Take() { return std::move(lines_); }
-
-private:
-    std::vector<std::string> lines_;
-};
-
-std::string Place(std::string_view list, std::size_t index) {
-    return "$." + std::string(list) + "[" + std::to_string(index) + "]";
 }
 
 void CheckPicture(Problems& problems, const std::string& place, std::string_view path,

@@ -12,11 +12,6 @@ bool IsPlainId(std::string_view text) {
     });
 }
 
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
-}
-
 bool IsZonedTime(std::string_view text) {
     const auto parsed = Engine::ParseIso8601(text);
     return parsed && parsed->hadOffset;

@@ -8,7 +8,6 @@ namespace Velmo::Server {
 
 // Ids travel in request paths and mail texts, so they keep to a small alphabet: a-z, digits, "_" and "-".
 bool IsPlainId(std::string_view text);
-bool IsBlank(std::string_view text);
 // ISO 8601 with "Z" or an offset, so that it means the same moment on every device.
 bool IsZonedTime(std::string_view text);
 // Dot-separated numbers ("0.2.0").

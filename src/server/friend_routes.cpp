@@ -16,23 +16,21 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-void ListFriends(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    const auto account = RequireAccount(request, response, state);
-    if (!account) return;
-    auto friends = state.friends.List(account->id);
+void ListFriends(const AccountRow& account, const httplib::Request&, httplib::Response& response,
+                 ServerState& state) {
+    auto friends = state.friends.List(account.id);
     if (!friends) return ReplyInternalError(response, friends.Error());
     Reply(response, 200, FriendPage{std::move(friends).Value()});
 }
 
-void RequestFriend(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    const auto account = RequireAccount(request, response, state);
-    if (!account) return;
+void RequestFriend(const AccountRow& account, const httplib::Request& request, httplib::Response& response,
+                   ServerState& state) {
     const auto input = Engine::FromJson<NameInput>(request.body);
     if (!input) return ReplyError(response, 400, Messages::kInvalidJson);
     const std::string_view name = Trimmed(input->username);
     // A name no account could have is refused before it is looked up.
     if (!IsValidUserName(name)) return ReplyError(response, 400, Messages::kBadFriendName);
-    auto outcome = state.friends.Request(account->id, name, state.clock.UtcNow());
+    auto outcome = state.friends.Request(account.id, name, state.clock.UtcNow());
     if (!outcome) return ReplyInternalError(response, outcome.Error());
     switch (*outcome) {
         case FriendRequestOutcome::Sent:
@@ -45,15 +43,14 @@ void RequestFriend(const httplib::Request& request, httplib::Response& response,
     }
 }
 
-void AcceptFriend(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    const auto account = RequireAccount(request, response, state);
-    if (!account) return;
+void AcceptFriend(const AccountRow& account, const httplib::Request& request, httplib::Response& response,
+                  ServerState& state) {
     // Only ever bound as a parameter.
     const std::string requester = request.matches[1];
     if (requester.empty() || requester == "." || requester == "..") {
         return ReplyError(response, 404, Messages::kNoFriendRequest);
     }
-    auto outcome = state.friends.Accept(account->id, requester);
+    auto outcome = state.friends.Accept(account.id, requester);
     if (!outcome) return ReplyInternalError(response, outcome.Error());
     switch (*outcome) {
         case FriendAcceptOutcome::Accepted:
@@ -68,17 +65,9 @@ void AcceptFriend(const httplib::Request& request, httplib::Response& response, 
 }  // namespace
 
 void AddFriendRoutes(httplib::Server& server, ServerState& state) {
-    server.Get("/api/v20/friends", [&state](const httplib::Request& request, httplib::Response& response) {
-        ListFriends(request, response, state);
-    });
-    server.Post("/api/v20/friends/request",
-                [&state](const httplib::Request& request, httplib::Response& response) {
-                    RequestFriend(request, response, state);
-                });
-    server.Post(R"(/api/v20/friends/([^/]*)/accept)",
-                [&state](const httplib::Request& request, httplib::Response& response) {
-                    AcceptFriend(request, response, state);
-                });
+    server.Get("/api/v20/friends", Authenticated(state, ListFriends));
+    server.Post("/api/v20/friends/request", Authenticated(state, RequestFriend));
+    server.Post(R"(/api/v20/friends/([^/]*)/accept)", Authenticated(state, AcceptFriend));
 }
 
 }  // namespace Velmo::Server

@@ -9,16 +9,6 @@ namespace Velmo::Server {
 
 namespace {
 
-using Handler = void (*)(const AccountRow&, const httplib::Request&, httplib::Response&, ServerState&);
-
-// Every hub route needs the bearer token.
-httplib::Server::Handler Authenticated(ServerState& state, Handler handler) {
-    return [&state, handler](const httplib::Request& request, httplib::Response& response) {
-        if (const auto account = RequireAccount(request, response, state))
-            handler(*account, request, response, state);
-    };
-}
-
 void GetWallet(const AccountRow& account, const httplib::Request&, httplib::Response& response,
                ServerState& state) {
     auto wallet = state.wallets.Balance(account.id);

@@ -31,29 +31,27 @@ bool IsClientText(std::string_view text) {
            });
 }
 
-void GetSnapshot(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    if (!RequireAccount(request, response, state)) return;
+void GetSnapshot(const AccountRow&, const httplib::Request&, httplib::Response& response,
+                 ServerState& state) {
     const auto live = state.content.Live();
     Reply(response, 200,
           Snapshot{live->version, Engine::FormatIso8601(state.clock.UtcNow()), live->entries,
                    live->maintenance});
 }
 
-void GetSpeed(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    if (!RequireAccount(request, response, state)) return;
+void GetSpeed(const AccountRow&, const httplib::Request&, httplib::Response& response, ServerState& state) {
     Reply(response, 200, state.content.Live()->speed);
 }
 
-void RecordHeartbeat(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    const auto account = RequireAccount(request, response, state);
-    if (!account) return;
+void RecordHeartbeat(const AccountRow& account, const httplib::Request& request, httplib::Response& response,
+                     ServerState& state) {
     const auto pulse = Engine::FromJson<Pulse>(request.body);
     if (!pulse) return ReplyError(response, 400, Messages::kInvalidJson);
     if (!IsSessionId(pulse->sessionId) || !IsClientText(pulse->version) || !IsClientText(pulse->platform)) {
         return ReplyError(response, 400, Messages::kBadPulse);
     }
     const Heartbeat beat{pulse->sessionId, pulse->version, pulse->platform};
-    if (Engine::Status recorded = state.presence.Record(account->id, beat, state.clock.UtcNow()); !recorded) {
+    if (Engine::Status recorded = state.presence.Record(account.id, beat, state.clock.UtcNow()); !recorded) {
         return ReplyInternalError(response, recorded.Error());
     }
     response.status = 204;
@@ -76,16 +74,9 @@ void GetMedia(const httplib::Request& request, httplib::Response& response, Serv
 }  // namespace
 
 void AddLiveRoutes(httplib::Server& server, ServerState& state) {
-    server.Get("/api/live/snapshot", [&state](const httplib::Request& request, httplib::Response& response) {
-        GetSnapshot(request, response, state);
-    });
-    server.Get("/api/v21/speed", [&state](const httplib::Request& request, httplib::Response& response) {
-        GetSpeed(request, response, state);
-    });
-    server.Post("/api/live/session/heartbeat",
-                [&state](const httplib::Request& request, httplib::Response& response) {
-                    RecordHeartbeat(request, response, state);
-                });
+    server.Get("/api/live/snapshot", Authenticated(state, GetSnapshot));
+    server.Get("/api/v21/speed", Authenticated(state, GetSpeed));
+    server.Post("/api/live/session/heartbeat", Authenticated(state, RecordHeartbeat));
     server.Get(R"(/live-media/(.*))", [&state](const httplib::Request& request, httplib::Response& response) {
         GetMedia(request, response, state);
     });

@@ -4,9 +4,10 @@
 #include <set>
 
 #include "engine/core/file_system.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "server/content_problems.h"
 #include "server/content_rules.h"
+#include "server/reloading_file.h"
 
 namespace Velmo::Server {
 
@@ -21,37 +22,27 @@ bool IsKnownMissionCategory(std::string_view category) {
 }
 
 std::vector<std::string> CheckMissions(const ServerMissionFile& file) {
-    std::vector<std::string> problems;
+    Problems problems;
     std::set<std::string, std::less<>> ids;
     for (std::size_t index = 0; index < file.missions.size(); ++index) {
         const ServerMission& mission = file.missions[index];
-        const std::string place = "$.missions[" + std::to_string(index) + "]";
-        auto problem = [&](std::string_view field, std::string_view what) {
-            problems.push_back(place + std::string(field) + ": " + std::string(what));
-        };
+        const std::string place = Place("missions", index);
         if (!IsPlainId(mission.id)) {
-            problem(".id", "must be letters a-z, digits, \"_\" or \"-\"");
+            problems.Add(place + ".id", "must be letters a-z, digits, \"_\" or \"-\"");
         } else if (!ids.insert(mission.id).second) {
-            problem(".id", "is used by an earlier mission");
+            problems.Add(place + ".id", "is used by an earlier mission");
         }
-        if (IsBlank(mission.title)) problem(".title", "must not be blank");
+        problems.NotBlank(place + ".title", mission.title);
         if (!IsKnownMissionCategory(mission.category)) {
-            problem(".category", "must be story, daily, weekly, season, event or special");
+            problems.Add(place + ".category", "must be story, daily, weekly, season, event or special");
         }
-        if (IsBlank(mission.metric)) problem(".metric", "must not be blank");
-        if (mission.target < 1) problem(".target", "must be at least 1");
-        if (mission.revision < 1) problem(".revision", "must be at least 1");
-        if (mission.rewards.empty()) problem(".rewards", "must hold at least one reward");
-        for (std::size_t at = 0; at < mission.rewards.size(); ++at) {
-            const Reward& reward = mission.rewards[at];
-            const std::string field = ".rewards[" + std::to_string(at) + "]";
-            if (!IsPlainId(reward.type))
-                problem(field + ".type", "must be letters a-z, digits, \"_\" or \"-\"");
-            if (!IsPlainId(reward.id)) problem(field + ".id", "must be letters a-z, digits, \"_\" or \"-\"");
-            if (reward.quantity < 1) problem(field + ".quantity", "must be at least 1");
-        }
+        problems.NotBlank(place + ".metric", mission.metric);
+        if (mission.target < 1) problems.Add(place + ".target", "must be at least 1");
+        if (mission.revision < 1) problems.Add(place + ".revision", "must be at least 1");
+        if (mission.rewards.empty()) problems.Add(place + ".rewards", "must hold at least one reward");
+        problems.Rewards(place + ".rewards", mission.rewards);
     }
-    return problems;
+    return problems.Take();
 }
 
 MissionCatalog MissionCatalog::Load(const std::filesystem::path& contentDirectory) {
@@ -69,12 +60,7 @@ MissionCatalog MissionCatalog::Load(const std::filesystem::path& contentDirector
         return {};
     }
     ServerMissionFile file;
-    const std::vector<Engine::JsonIssue> issues =
-        Engine::ReadJsonReportingAll(*text, file, {.rejectUnknownKeys = true});
-    std::vector<std::string> problems;
-    problems.reserve(issues.size());
-    for (const Engine::JsonIssue& issue : issues) problems.push_back(issue.Describe());
-    if (problems.empty()) problems = CheckMissions(file);
+    const std::vector<std::string> problems = ReadContent<ServerMissionFile>(*text, file, CheckMissions);
     if (!problems.empty()) {
         const std::string prefix = "[Server] " + name + ": ";
         for (const std::string& problem : problems) Engine::Log::Error(prefix + problem);

@@ -50,7 +50,6 @@ public:
     static constexpr std::string_view kFile = "server/missions.json";
 
     MissionCatalog() = default;
-    explicit MissionCatalog(std::vector<ServerMission> missions) : missions_(std::move(missions)) {}
 
     // Reads and checks the content folder's file. No folder or no file gives no missions; a broken file
     // gives none either, with every problem logged.
@@ -61,6 +60,9 @@ public:
     const ServerMission* Find(std::string_view id) const;
 
 private:
+    // Only Load() makes a catalogue with missions, so every one served has passed the checks.
+    explicit MissionCatalog(std::vector<ServerMission> missions) : missions_(std::move(missions)) {}
+
     std::vector<ServerMission> missions_;
 };
 

@@ -8,23 +8,21 @@ namespace Velmo::Server {
 
 namespace {
 
-void ListMissions(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    const auto account = RequireAccount(request, response, state);
-    if (!account) return;
-    auto missions = state.missions.Look(account->id, state.missionCatalog, state.clock.UtcNow());
+void ListMissions(const AccountRow& account, const httplib::Request&, httplib::Response& response,
+                  ServerState& state) {
+    auto missions = state.missions.Look(account.id, state.missionCatalog, state.clock.UtcNow());
     if (!missions) return ReplyInternalError(response, missions.Error());
     Reply(response, 200, RemoteMissionPage{std::move(missions).Value()});
 }
 
-void ClaimMission(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    const auto account = RequireAccount(request, response, state);
-    if (!account) return;
+void ClaimMission(const AccountRow& account, const httplib::Request& request, httplib::Response& response,
+                  ServerState& state) {
     // The id is only ever compared with the catalogue's own ids.
     const std::string id = request.matches[1];
     if (id.empty() || id == "." || id == "..") return ReplyError(response, 400, Messages::kInvalidMission);
     const ServerMission* mission = state.missionCatalog.Find(id);
     if (mission == nullptr) return ReplyError(response, 404, Messages::kUnknownMission);
-    auto claim = state.missions.Claim(account->id, *mission, state.clock.UtcNow());
+    auto claim = state.missions.Claim(account.id, *mission, state.clock.UtcNow());
     if (!claim) return ReplyInternalError(response, claim.Error());
     switch (claim->outcome) {
         case ClaimOutcome::Claimed:
@@ -39,14 +37,9 @@ void ClaimMission(const httplib::Request& request, httplib::Response& response, 
 }  // namespace
 
 void AddMissionRoutes(httplib::Server& server, ServerState& state) {
-    server.Get("/api/v21/missions", [&state](const httplib::Request& request, httplib::Response& response) {
-        ListMissions(request, response, state);
-    });
+    server.Get("/api/v21/missions", Authenticated(state, ListMissions));
     // The path is matched after percent-decoding, so an id holding "/" never reaches the handler.
-    server.Post(R"(/api/v21/missions/([^/]*)/claim)",
-                [&state](const httplib::Request& request, httplib::Response& response) {
-                    ClaimMission(request, response, state);
-                });
+    server.Post(R"(/api/v21/missions/([^/]*)/claim)", Authenticated(state, ClaimMission));
 }
 
 }  // namespace Velmo::Server

@@ -38,8 +38,7 @@ const RankingMetric* RequireMetric(const httplib::Request& request, httplib::Res
     return metric;
 }
 
-void ListMetrics(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    if (!RequireAccount(request, response, state)) return;
+void ListMetrics(const AccountRow&, const httplib::Request&, httplib::Response& response, ServerState&) {
     // The client reads a bare array.
     std::string body = "[";
     for (const RankingMetric& metric : RankingMetrics()) {
@@ -51,8 +50,8 @@ void ListMetrics(const httplib::Request& request, httplib::Response& response, S
     ReplyJson(response, 200, body);
 }
 
-void RankingPageRoute(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    if (!RequireAccount(request, response, state)) return;
+void RankingPageRoute(const AccountRow&, const httplib::Request& request, httplib::Response& response,
+                      ServerState& state) {
     const RankingMetric* metric = RequireMetric(request, response);
     if (metric == nullptr) return;
     const auto page = PageParameter(request, "page", 1, 1'000'000);
@@ -77,9 +76,8 @@ void RankingPageRoute(const httplib::Request& request, httplib::Response& respon
     Reply(response, 200, reply);
 }
 
-void OwnPosition(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    const auto account = RequireAccount(request, response, state);
-    if (!account) return;
+void OwnPosition(const AccountRow& account, const httplib::Request& request, httplib::Response& response,
+                 ServerState& state) {
     const RankingMetric* metric = RequireMetric(request, response);
     if (metric == nullptr) return;
     auto standings = state.rankings.Standings(*metric);
@@ -87,7 +85,7 @@ void OwnPosition(const httplib::Request& request, httplib::Response& response, S
     RankingPosition reply{std::string(metric->key), std::string(metric->label), std::string(metric->unit), 0,
                           0};
     for (const RankedPlayer& player : *standings) {
-        if (player.accountId == account->id) {
+        if (player.accountId == account.id) {
             reply.position = player.position;
             reply.value = player.value;
         }
@@ -95,10 +93,9 @@ void OwnPosition(const httplib::Request& request, httplib::Response& response, S
     Reply(response, 200, reply);
 }
 
-void OwnStatistics(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    const auto account = RequireAccount(request, response, state);
-    if (!account) return;
-    auto save = state.saves.Load(account->id);
+void OwnStatistics(const AccountRow& account, const httplib::Request&, httplib::Response& response,
+                   ServerState& state) {
+    auto save = state.saves.Load(account.id);
     if (!save) return ReplyInternalError(response, save.Error());
     const SaveCounters counters = SaveCounters::Read(*save ? (*save)->document : std::string());
     // Every category, with 0 for what the save does not hold; the keys are the table's own constants.
@@ -117,21 +114,10 @@ void OwnStatistics(const httplib::Request& request, httplib::Response& response,
 }  // namespace
 
 void AddRankingRoutes(httplib::Server& server, ServerState& state) {
-    server.Get("/api/rankings", [&state](const httplib::Request& request, httplib::Response& response) {
-        ListMetrics(request, response, state);
-    });
-    server.Get(R"(/api/rankings/([^/]*))",
-               [&state](const httplib::Request& request, httplib::Response& response) {
-                   RankingPageRoute(request, response, state);
-               });
-    server.Get(R"(/api/rankings/([^/]*)/me)",
-               [&state](const httplib::Request& request, httplib::Response& response) {
-                   OwnPosition(request, response, state);
-               });
-    server.Get("/api/players/me/stats",
-               [&state](const httplib::Request& request, httplib::Response& response) {
-                   OwnStatistics(request, response, state);
-               });
+    server.Get("/api/rankings", Authenticated(state, ListMetrics));
+    server.Get(R"(/api/rankings/([^/]*))", Authenticated(state, RankingPageRoute));
+    server.Get(R"(/api/rankings/([^/]*)/me)", Authenticated(state, OwnPosition));
+    server.Get("/api/players/me/stats", Authenticated(state, OwnStatistics));
 }
 
 }  // namespace Velmo::Server

@@ -9,7 +9,8 @@ using Engine::Result;
 
 namespace {
 
-struct StoredSave {
+// One account's stored save with the name it is ranked under.
+struct PlayerSave {
     std::string accountId;
     std::string username;
     std::string document;
@@ -23,7 +24,7 @@ std::int64_t MetricValue(const SaveCounters& counters, const RankingMetric& metr
 }
 
 Result<std::vector<RankedPlayer>> RankingStore::Standings(const RankingMetric& metric) {
-    std::vector<StoredSave> saves;
+    std::vector<PlayerSave> saves;
     {
         auto lock = database_.Lock();
         // Earliest account first, so that a stable sort by value leaves ties in that order.
@@ -35,12 +36,12 @@ Result<std::vector<RankedPlayer>> RankingStore::Standings(const RankingMetric& m
             auto row = query->Step();
             if (!row) return Fail(row.Error());
             if (!*row) break;
-            saves.push_back(StoredSave{query->Text(0), query->Text(1), query->Text(2)});
+            saves.push_back(PlayerSave{query->Text(0), query->Text(1), query->Text(2)});
         }
     }
     // The documents are read outside the lock: other requests need not wait for the parsing.
     std::vector<RankedPlayer> ranked;
-    for (StoredSave& save : saves) {
+    for (PlayerSave& save : saves) {
         const std::int64_t value = MetricValue(SaveCounters::Read(save.document), metric);
         if (value > 0)
             ranked.push_back(RankedPlayer{0, std::move(save.accountId), std::move(save.username), value});

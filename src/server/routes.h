@@ -3,7 +3,7 @@
 // The API's routes, added to the HTTP server by LocalServer. Handlers run on the server's worker threads at
 // the same time; everything they share is in ServerState, whose stores lock the database for each call.
 
-#include <optional>
+#include <functional>
 #include <string>
 
 #include "engine/core/clock.h"
@@ -66,8 +66,10 @@ void ConfigureServer(httplib::Server& server);
 // The manifest naming `baseUrl`, the health probe and every route above.
 void AddRoutes(httplib::Server& server, ServerState& state, const std::string& baseUrl);
 
-// The account of the request's bearer token; otherwise replies 401 (or 500) and gives nothing.
-std::optional<AccountRow> RequireAccount(const httplib::Request& request, httplib::Response& response,
-                                         ServerState& state);
+// The route as the HTTP server takes it, for routes that need the bearer token: a request without a valid
+// one is answered 401 (or 500) here, and the handler gets the token's account.
+using AccountHandler = void (*)(const AccountRow&, const httplib::Request&, httplib::Response&, ServerState&);
+std::function<void(const httplib::Request&, httplib::Response&)> Authenticated(ServerState& state,
+                                                                               AccountHandler handler);
 
 }  // namespace Velmo::Server

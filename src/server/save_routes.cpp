@@ -10,10 +10,9 @@ namespace Velmo::Server {
 
 namespace {
 
-void GetSave(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    const auto account = RequireAccount(request, response, state);
-    if (!account) return;
-    auto stored = state.saves.Load(account->id);
+void GetSave(const AccountRow& account, const httplib::Request&, httplib::Response& response,
+             ServerState& state) {
+    auto stored = state.saves.Load(account.id);
     if (!stored) return ReplyInternalError(response, stored.Error());
     if (!*stored) return ReplyError(response, 404, Messages::kNoSave);
     const StoredSave& save = **stored;
@@ -27,13 +26,12 @@ void GetSave(const httplib::Request& request, httplib::Response& response, Serve
     ReplyJson(response, 200, body);
 }
 
-void PutSave(const httplib::Request& request, httplib::Response& response, ServerState& state) {
-    const auto account = RequireAccount(request, response, state);
-    if (!account) return;
+void PutSave(const AccountRow& account, const httplib::Request& request, httplib::Response& response,
+             ServerState& state) {
     auto upload = ReadUploadBody(request.body);
     if (!upload) return ReplyError(response, 400, upload.Error());
-    auto written = state.saves.Store(account->id, upload->expectedVersion, upload->schemaVersion,
-                                     upload->save, state.clock.UtcNow());
+    auto written = state.saves.Store(account.id, upload->expectedVersion, upload->schemaVersion, upload->save,
+                                     state.clock.UtcNow());
     if (!written) return ReplyInternalError(response, written.Error());
     if (!written->stored) {
         return Reply(response, 409, VersionConflict{std::string(Messages::kStaleVersion), written->version});
@@ -44,12 +42,8 @@ void PutSave(const httplib::Request& request, httplib::Response& response, Serve
 }  // namespace
 
 void AddSaveRoutes(httplib::Server& server, ServerState& state) {
-    server.Get("/api/save", [&state](const httplib::Request& request, httplib::Response& response) {
-        GetSave(request, response, state);
-    });
-    server.Put("/api/save", [&state](const httplib::Request& request, httplib::Response& response) {
-        PutSave(request, response, state);
-    });
+    server.Get("/api/save", Authenticated(state, GetSave));
+    server.Put("/api/save", Authenticated(state, PutSave));
 }
 
 }  // namespace Velmo::Server

@@ -1,5 +1,6 @@
 #include "server/server_content.h"
 
+#include "server/content_checks.h"
 #include "server/mission_catalog.h"
 
 namespace Velmo::Server {

@@ -16,17 +16,6 @@
 
 namespace Velmo::Server {
 
-// The speed ceilings the game knows; any other would read as the lowest.
-bool IsKnownSpeedCeiling(std::int32_t multiplier);
-
-// The rules of each file; `mediaFolder` is where the live file's pictures must be.
-std::vector<std::string> CheckLiveFile(const LiveFile& file, const std::filesystem::path& mediaFolder);
-std::vector<std::string> CheckCatalog(const CatalogPage& file);
-std::vector<std::string> CheckTasks(const TaskPage& file);
-std::vector<std::string> CheckEvents(const EventPage& file);
-std::vector<std::string> CheckNews(const BulletinPage& file);
-std::vector<std::string> CheckLegends(const LegendPage& file);
-
 class ServerContent {
 public:
     explicit ServerContent(const std::filesystem::path& contentDirectory);

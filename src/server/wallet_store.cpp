@@ -10,6 +10,9 @@ using Engine::Status;
 
 bool IsKeldrins(const Reward& reward) { return reward.type == "currency" && reward.id == "keldrins"; }
 
+namespace {
+
+// The caller holds the database's lock.
 Result<Wallet> ReadWallet(Database& database, std::string_view accountId) {
     auto query = database.Prepare("SELECT purchased, promotional FROM wallets WHERE account_id = ?1");
     if (!query) return Fail(query.Error());
@@ -23,6 +26,8 @@ Result<Wallet> ReadWallet(Database& database, std::string_view accountId) {
     wallet.total = Engine::SaturatingAdd(wallet.purchased, wallet.promotional);
     return wallet;
 }
+
+}  // namespace
 
 Result<Wallet> CreditPromotional(Database& database, std::string_view accountId, std::int64_t amount) {
     auto wallet = ReadWallet(database, accountId);

@@ -15,9 +15,8 @@ namespace Velmo::Server {
 // Whether an attachment or reward is paid in Keldrins.
 bool IsKeldrins(const Reward& reward);
 
-// The caller holds the database's lock (and, for the credit, a transaction).
-Engine::Result<Wallet> ReadWallet(Database& database, std::string_view accountId);
-// Adds promotional Keldrins, held at the largest balance rather than overflowing.
+// Adds promotional Keldrins, held at the largest balance rather than overflowing. The caller holds the
+// database's lock and a transaction.
 Engine::Result<Wallet> CreditPromotional(Database& database, std::string_view accountId, std::int64_t amount);
 
 class WalletStore {

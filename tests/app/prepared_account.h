@@ -15,7 +15,6 @@
 namespace Velmo::App {
 
 inline constexpr std::string_view kPreparedUser = "preparada_01";
-inline constexpr std::string_view kPreparedPassword = "senha-secreta-1";
 
 void PrepareAccount(const Testing::TempFolder& folder, const std::string& overlay);
 

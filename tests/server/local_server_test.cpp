@@ -1,9 +1,8 @@
 #include "server/local_server.h"
 
-#include <atomic>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 
 #include "engine/core/iso8601.h"
 #include "engine/core/manual_clock.h"
+#include "racing_requests.h"
 #include "server_client.h"
 #include "support/temp_folder.h"
 
@@ -19,6 +19,7 @@ namespace Velmo::Server {
 namespace {
 
 using Testing::Answer;
+using Testing::RaceRequests;
 using Testing::ServerClient;
 
 constexpr double kWeek = 7 * 24 * 60 * 60;
@@ -326,18 +327,15 @@ TEST_F(LocalServerTest, OfConcurrentUploadsOfOneVersionExactlyOneWins) {
     const std::string token = client.SignUp("Ayla");
     constexpr int kUploads = 8;
     for (int version = 0; version < 3; ++version) {
-        std::atomic<int> stored = 0;
-        std::atomic<int> refused = 0;
-        std::vector<std::thread> uploads;
-        for (int i = 0; i < kUploads; ++i) {
-            uploads.emplace_back([&, i] {
-                const Answer answer =
-                    client.PutSave(token, version, R"({"writer":)" + std::to_string(i) + "}");
-                if (answer.status == 200 && answer.Number("version") == version + 1) ++stored;
-                if (answer.status == 409 && answer.Number("currentVersion") == version + 1) ++refused;
-            });
-        }
-        for (std::thread& upload : uploads) upload.join();
+        const std::vector<Answer> answers = RaceRequests(kUploads, [&](int i) {
+            return client.PutSave(token, version, R"({"writer":)" + std::to_string(i) + "}");
+        });
+        const auto stored = std::count_if(answers.begin(), answers.end(), [&](const Answer& answer) {
+            return answer.status == 200 && answer.Number("version") == version + 1;
+        });
+        const auto refused = std::count_if(answers.begin(), answers.end(), [&](const Answer& answer) {
+            return answer.status == 409 && answer.Number("currentVersion") == version + 1;
+        });
         EXPECT_EQ(stored, 1);
         EXPECT_EQ(refused, kUploads - 1);
     }

@@ -1,9 +1,8 @@
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include "live_server_fixture.h"
+#include "racing_requests.h"
 #include "server/database.h"
 #include "server/mail_store.h"
 
@@ -124,18 +123,9 @@ TEST_F(HubTest, AMailIsPaidOnlyToItsOwnerAndOnlyOnceUnderRacingClaims) {
     EXPECT_FALSE(Mail(ayla).as_array()[0].at("claimed").as_bool());
 
     constexpr int kClaims = 6;
-    std::atomic<int> ready = 0;
-    std::vector<int> statuses(kClaims);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < kClaims; ++i) {
-        threads.emplace_back([&, i] {
-            ++ready;
-            while (ready < kClaims) std::this_thread::yield();
-            // Half of them by the owner, half by another account.
-            statuses[static_cast<std::size_t>(i)] = ClaimMail(id, i % 2 == 0 ? ayla : bruno).status;
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
+    // Half of them by the owner, half by another account.
+    const std::vector<int> statuses =
+        RaceRequests(kClaims, [&](int i) { return ClaimMail(id, i % 2 == 0 ? ayla : bruno).status; });
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 1);
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 409), kClaims / 2 - 1);
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 404), kClaims / 2);
@@ -146,17 +136,8 @@ TEST_F(HubTest, AMailIsPaidOnlyToItsOwnerAndOnlyOnceUnderRacingClaims) {
 TEST_F(HubTest, RacingRegistrationsOfOneDayMailOnce) {
     const Player ayla = SignUp("Ayla");
     constexpr int kClaims = 6;
-    std::atomic<int> ready = 0;
-    std::vector<int> statuses(kClaims);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < kClaims; ++i) {
-        threads.emplace_back([&, i] {
-            ++ready;
-            while (ready < kClaims) std::this_thread::yield();
-            statuses[static_cast<std::size_t>(i)] = Post("/api/v20/presence/claim", ayla).status;
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
+    const std::vector<int> statuses =
+        RaceRequests(kClaims, [&](int) { return Post("/api/v20/presence/claim", ayla).status; });
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 1);
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 409), kClaims - 1);
     EXPECT_EQ(Mail(ayla).as_array().size(), 1u);

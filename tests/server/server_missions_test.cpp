@@ -1,16 +1,14 @@
 #include <algorithm>
-#include <atomic>
-#include <fstream>
 #include <map>
-#include <thread>
 #include <vector>
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/json.h"
-#include "engine/core/manual_clock.h"
 #include "game/save/player_save_data.h"
+#include "live_server_fixture.h"
+#include "racing_requests.h"
 #include "server/database.h"
 #include "server/local_server.h"
 #include "server/mail_store.h"
@@ -19,14 +17,14 @@
 #include "server/save_counters.h"
 #include "server_client.h"
 #include "support/log_expectations.h"
-#include "support/temp_folder.h"
 
 namespace Velmo::Server {
 namespace {
 
 using Engine::DateTime;
 using Testing::Answer;
-using Testing::ServerClient;
+using Testing::RaceRequests;
+using Testing::UtcAt;
 
 constexpr std::string_view kMissions = R"({"missions": [
   {"id": "daily_kills", "title": "Caçada", "description": "Derrube 5.", "category": "daily",
@@ -41,10 +39,6 @@ constexpr std::string_view kMissions = R"({"missions": [
   {"id": "event_moons", "title": "Luas", "category": "event", "metric": "moon_phases", "target": 1,
    "rewards": [{"type": "currency", "id": "gold", "quantity": 1}]}
 ]})";
-
-DateTime At(int year, int month, int day, int hour = 0) {
-    return *DateTime::FromCivil({.year = year, .month = month, .day = day, .hour = hour});
-}
 
 std::string SaveWith(int enemies, int runs, double playSeconds) {
     return R"({"enemiesDefeated":)" + std::to_string(enemies) + R"(,"runsFinished":)" + std::to_string(runs) +
@@ -61,36 +55,22 @@ std::map<std::string, boost::json::object> ById(const Answer& answer) {
     return missions;
 }
 
-class ServerMissionsTest : public testing::Test {
+// The clock stands on a Tuesday of the 53rd ISO week of 2026.
+class ServerMissionsTest : public Testing::LiveServerTest {
 protected:
-    void SetUp() override { Start(kMissions); }
-
-    void Start(std::string_view missions) {
-        server_.reset();
-        std::filesystem::create_directories(folder_ / "content/server");
-        std::ofstream(folder_ / "content/server/missions.json") << missions;
-        auto started = LocalServer::Start({.dataDirectory = folder_ / "data",
-                                           .contentDirectory = folder_ / "content",
-                                           .port = 0,
-                                           .clock = &clock_});
-        ASSERT_TRUE(started) << started.Error();
-        server_ = std::move(started).Value();
+    void SetUp() override {
+        LiveServerTest::SetUp();
+        Start(kMissions);
     }
 
-    ServerClient Client() const { return ServerClient(server_->BaseUrl()); }
-
-    // Signs up and gives the token and the account's id.
-    std::pair<std::string, std::string> SignUp(std::string_view name) const {
-        const Answer answer = Client().Register(name, "senha-secreta-1");
-        EXPECT_EQ(answer.status, 200) << answer.body;
-        return {answer.Text("accessToken"), answer.Text("player.id")};
+    void Start(std::string_view missions) {
+        WriteContent("missions.json", missions);
+        LiveServerTest::Start();
     }
 
     // Uploads the next version of the account's save.
     void Upload(const std::string& token, const std::string& save) {
-        const Answer answer = Client().PutSave(token, versions_[token], save);
-        ASSERT_EQ(answer.status, 200) << answer.body;
-        versions_[token] = answer.Number("version");
+        LiveServerTest::Upload({token, {}}, save);
     }
 
     std::map<std::string, boost::json::object> List(const std::string& token) const {
@@ -111,12 +91,6 @@ protected:
         EXPECT_TRUE(mail) << mail.Error();
         return mail ? *mail : std::vector<MailMessage>{};
     }
-
-    Testing::TempFolder folder_;
-    // A Tuesday, in the 53rd ISO week of 2026.
-    Engine::ManualClock clock_{At(2026, 12, 29, 10)};
-    std::unique_ptr<LocalServer> server_;
-    std::map<std::string, std::int64_t> versions_;
 };
 
 TEST_F(ServerMissionsTest, ProgressComesFromTheStoredSave) {
@@ -180,7 +154,7 @@ TEST_F(ServerMissionsTest, DailyProgressCountsFromTheDaysFirstLook) {
     EXPECT_EQ(again.Text("message"), "Recompensa já resgatada neste período.");
 
     // At UTC midnight a new day starts from where the counter stands.
-    clock_.SetUtcNow(At(2026, 12, 30));
+    clock_.SetUtcNow(UtcAt(2026, 12, 30));
     daily = List(token)["daily_kills"];
     EXPECT_EQ(daily.at("periodKey"), "2026-12-30");
     EXPECT_EQ(daily.at("progress"), 0);
@@ -190,7 +164,7 @@ TEST_F(ServerMissionsTest, DailyProgressCountsFromTheDaysFirstLook) {
     EXPECT_EQ(Inbox(id).size(), 2u);
 
     // A save replaced by an older copy reads below the baseline: no progress, never a negative one.
-    clock_.SetUtcNow(At(2026, 12, 31));
+    clock_.SetUtcNow(UtcAt(2026, 12, 31));
     EXPECT_EQ(List(token)["daily_kills"].at("progress"), 0);
     Upload(token, SaveWith(3, 0, 0));
     EXPECT_EQ(List(token)["daily_kills"].at("progress"), 0);
@@ -200,17 +174,8 @@ TEST_F(ServerMissionsTest, AClaimMailsTheRewardOnceEvenWhenClaimsRace) {
     const auto [token, id] = SignUp("Ayla");
     Upload(token, SaveWith(0, 5, 0));
     constexpr int kClaims = 6;
-    std::atomic<int> ready = 0;
-    std::vector<int> statuses(kClaims);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < kClaims; ++i) {
-        threads.emplace_back([&, i] {
-            ++ready;
-            while (ready < kClaims) std::this_thread::yield();
-            statuses[static_cast<std::size_t>(i)] = Claim("story_runs", token).status;
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
+    const std::vector<int> statuses =
+        RaceRequests(kClaims, [&](int) { return Claim("story_runs", token).status; });
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 1);
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 409), kClaims - 1);
 
@@ -326,6 +291,10 @@ TEST(ServerMissionFileTest, ChecksEveryRule) {
         {R"({"id": "x", "title": " ", "category": "daily", "metric": "", "target": 1,
              "rewards": [{"type": "a", "id": "b", "quantity": 1}]})",
          "$.missions[0].title: must not be blank"},
+        // A no-break space shows as nothing in the game, as any blank does.
+        {R"({"id": "x", "title": "\u00a0", "category": "daily", "metric": "m", "target": 1,
+             "rewards": [{"type": "a", "id": "b", "quantity": 1}]})",
+         "$.missions[0].title: must not be blank"},
     };
     for (const Case& c : cases) {
         ServerMissionFile file;
@@ -356,12 +325,12 @@ TEST(MissionPeriodTest, DaysAndIsoWeeks) {
         std::string weekly;
     };
     const Case cases[] = {
-        {At(2026, 12, 29, 23), "2026-12-29", "2026-W53"},
-        {At(2027, 1, 3, 23), "2027-01-03", "2026-W53"},  // a Sunday still in the old year's last week
-        {At(2027, 1, 4), "2027-01-04", "2027-W01"},
-        {At(2024, 12, 30), "2024-12-30", "2025-W01"},  // a Monday that opens the next year's first week
-        {At(2021, 1, 1), "2021-01-01", "2020-W53"},
-        {At(2026, 3, 9), "2026-03-09", "2026-W11"},
+        {UtcAt(2026, 12, 29, 23), "2026-12-29", "2026-W53"},
+        {UtcAt(2027, 1, 3, 23), "2027-01-03", "2026-W53"},  // a Sunday still in the old year's last week
+        {UtcAt(2027, 1, 4), "2027-01-04", "2027-W01"},
+        {UtcAt(2024, 12, 30), "2024-12-30", "2025-W01"},  // a Monday that opens the next year's first week
+        {UtcAt(2021, 1, 1), "2021-01-01", "2020-W53"},
+        {UtcAt(2026, 3, 9), "2026-03-09", "2026-W11"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PeriodKey(MissionPeriod::Daily, c.at), c.daily);

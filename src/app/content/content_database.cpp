@@ -24,7 +24,7 @@ void ContentDatabase::Add(std::type_index type, std::string id, std::shared_ptr<
     kinds_[type].byId.insert_or_assign(std::move(id), std::move(definition));
 }
 
-void* ContentDatabase::FindMutable(std::type_index type, const std::string& id) const {
+const void* ContentDatabase::FindErased(std::type_index type, const std::string& id) const {
     const auto kind = kinds_.find(type);
     if (kind == kinds_.end()) return nullptr;
     const auto found = kind->second.byId.find(id);

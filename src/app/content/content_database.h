@@ -63,7 +63,6 @@ public:
     // For the loader.
     void DeclareKind(std::type_index type, std::string name);
     void Add(std::type_index type, std::string id, std::shared_ptr<void> definition);
-    void* FindMutable(std::type_index type, const std::string& id) const;
     void BuildItemCatalogue();
 
 private:
@@ -72,9 +71,7 @@ private:
         std::map<std::string, std::shared_ptr<void>> byId;
     };
 
-    const void* FindErased(std::type_index type, const std::string& id) const {
-        return FindMutable(type, id);
-    }
+    const void* FindErased(std::type_index type, const std::string& id) const;
     std::vector<const void*> AllErased(std::type_index type) const;
     std::string_view KindNameErased(std::type_index type) const;
 
