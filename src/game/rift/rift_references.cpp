@@ -96,8 +96,7 @@ RiftPlayerEffects& RiftCombatManager::Effects() const {
     const Player::PlayerData* player = playerData_.Get();
     if (!effects_ || effectsPlayer_.Get() != player || effectsItems_ != itemDatabase_) {
         effects_ = std::make_unique<RiftPlayerEffects>(player, itemDatabase_);
-        effectsPlayer_ = player != nullptr ? Engine::Weak<const Player::PlayerData>(player, player->Token())
-                                           : Engine::Weak<const Player::PlayerData>();
+        effectsPlayer_ = Engine::MakeWeak(player);
         effectsItems_ = itemDatabase_;
     }
     return *effects_;

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/scene/weak_handle.h"
 #include "game/definitions/rift_torment_config.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
@@ -93,7 +94,7 @@ void RiftCombatManager::UpdateRiftV26Music() {
         Engine::AudioSource* created = Object().AddComponent<Engine::AudioSource>();
         if (created == nullptr) return;
         created->spatialBlend = 0.0f;
-        v26MusicSource_ = Engine::Weak<Engine::AudioSource>(created, created->Token());
+        v26MusicSource_ = Engine::MakeWeak(*created);
     }
     Engine::AudioSource& music = *v26MusicSource_.Get();
     const Engine::AssetPath& track = *PickOne(tracks);
