@@ -262,7 +262,6 @@ public:
     // Stores the rift and tier for the next run; false when a run is active, there is no rift or player,
     // or the player's level allows neither.
     bool ConfigureNextRiftV26(const Rifts::RiftDefinition* definition, std::int32_t torment);
-    const Rifts::RiftDefinition* PendingRiftV26() const { return pendingRiftV26_.Get(); }
     std::int32_t PendingTormentV26() const { return pendingTormentV26_; }
     Engine::AudioSource* MusicSourceV26() const { return v26MusicSource_.Get(); }
 
