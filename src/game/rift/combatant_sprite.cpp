@@ -1,13 +1,11 @@
 #include "game/rift/combatant_sprite.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/weak_handle.h"
 
 namespace Velmo::Combat {
 
-void CombatantSprite::Set(Engine::SpriteRenderer* renderer) {
-    renderer_ = renderer != nullptr ? Engine::Weak<Engine::SpriteRenderer>(renderer, renderer->Token())
-                                    : Engine::Weak<Engine::SpriteRenderer>();
-}
+void CombatantSprite::Set(Engine::SpriteRenderer* renderer) { renderer_ = Engine::MakeWeak(renderer); }
 
 void CombatantSprite::ResolveFrom(const Engine::GameObject& object) {
     if (Get() != nullptr) return;

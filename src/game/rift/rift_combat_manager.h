@@ -7,10 +7,11 @@
 // victory, death or abandon before handing the screen back to the lobby. The automatic battle, the turn
 // statistics and the jump fast-forward belong to it as well.
 //
-// One face, one source file per feature: the run's lifecycle (rift_run.cpp), the turns (rift_turns.cpp),
-// enemy generation (rift_enemies.cpp), kill rewards (rift_rewards.cpp), the automatic battle and turn
-// statistics (rift_auto_battle.cpp), the jump (rift_jump.cpp), and the rift's choice, backdrop and music
-// (rift_selection.cpp).
+// One face, one source file per feature: the settings and scene references (rift_references.cpp), the
+// run's lifecycle (rift_run.cpp), what the screen reads of it (rift_readouts.cpp), the player's turn
+// (rift_turns.cpp), the enemy's (rift_enemy_turn.cpp), enemy generation (rift_enemies.cpp), kill rewards
+// (rift_rewards.cpp), the automatic battle and turn statistics (rift_auto_battle.cpp), the jump
+// (rift_jump.cpp), and the rift's choice, backdrop and music (rift_selection.cpp).
 //
 // Every routine of the run re-checks that the run is active after each of its waits and ends quietly when
 // it is not. Waits are combat-seconds: real seconds divided by the combat speed, never below 0.01 s.
@@ -86,7 +87,7 @@ public:
     explicit RiftCombatManager(Settings settings);
     ~RiftCombatManager() override;
 
-    // ---- Scene references (the scene sets them; unset ones are looked up)
+    // ---- Scene references (rift_references.cpp; the scene sets them, unset ones are looked up)
 
     void SetPlayerCombatant(RiftPlayerCombatant* combatant);
     void SetEnemyCombatant(RiftEnemyCombatant* combatant);
@@ -125,6 +126,9 @@ public:
     // The balance record's final power level; 0 (no end) without one.
     std::int32_t GetFinalPowerLevel() const;
     float GetBarrierDamageReduction() const;
+
+    // ---- What the screen reads (rift_readouts.cpp, and the inline ones here)
+
     // A rift is active whose omens the active hero does not all support.
     bool IsOmenIncompatibleV26() const;
 
@@ -258,7 +262,6 @@ public:
     // Stores the rift and tier for the next run; false when a run is active, there is no rift or player,
     // or the player's level allows neither.
     bool ConfigureNextRiftV26(const Rifts::RiftDefinition* definition, std::int32_t torment);
-    const Rifts::RiftDefinition* PendingRiftV26() const { return pendingRiftV26_.Get(); }
     std::int32_t PendingTormentV26() const { return pendingTormentV26_; }
     Engine::AudioSource* MusicSourceV26() const { return v26MusicSource_.Get(); }
 
@@ -281,7 +284,7 @@ private:
     Engine::Routine StartRunNextFrame();
     RiftPlayerEffects& Effects() const;
 
-    // Turns (rift_turns.cpp)
+    // Turns (rift_turns.cpp; the enemy's turn and the counter-attack in rift_enemy_turn.cpp)
     Engine::Routine RollDiceRoutine();
     Engine::Routine EnemyTurnAfterDelay();
     Engine::Routine PerformCounterAttack();

@@ -4,6 +4,7 @@
 //
 // Without a balance record the record's own defaults apply, so the formulas are the same either way.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "game/definitions/rift_torment_config.h"
+#include "game/rift/rift_asset_pick.h"
 #include "game/rift/rift_combat_manager.h"
 #include "game/rift/rift_combat_screen.h"
 
@@ -124,13 +126,8 @@ const RPG::EnemyData* RiftCombatManager::PickEnemyDefinition(bool bossRequired) 
 }
 
 Engine::AssetPath RiftCombatManager::PickEnemySprite() const {
-    std::vector<const Engine::AssetPath*> present;
-    for (const Engine::AssetPath& path : GetEnemySpritesV26()) {
-        if (!path.Empty()) present.push_back(&path);
-    }
-    if (present.empty()) return {};
-    return *present[static_cast<std::size_t>(
-        Engine::GlobalRandom().Range(0, static_cast<int>(present.size())))];
+    const Engine::AssetPath* picked = PickOne(NonEmptyPaths(GetEnemySpritesV26()));
+    return picked != nullptr ? *picked : Engine::AssetPath{};
 }
 
 void RiftCombatManager::SpawnNextEnemy() {

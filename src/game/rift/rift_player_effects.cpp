@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/numbers.h"
+#include "engine/scene/weak_handle.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_enemy_combatant.h"
 
@@ -13,7 +14,7 @@ using RPG::RPGEffectType;
 
 RiftPlayerEffects::RiftPlayerEffects(const Player::PlayerData* player, const RPG::ItemDatabase* items)
     : items_(items) {
-    if (player != nullptr) player_ = Engine::Weak<const Player::PlayerData>(player, player->Token());
+    player_ = Engine::MakeWeak(player);
 }
 
 const Player::PlayerData* RiftPlayerEffects::PlayerState() const { return player_.Get(); }
@@ -42,8 +43,7 @@ bool RiftPlayerEffects::Resolve() const {
         Equipped& entry = equipped_[i];
         entry.itemId = entries[i].itemId;
         const RPG::ItemData* item = items_->GetById(entry.itemId);
-        entry.item = item != nullptr ? Engine::Weak<const RPG::ItemData>(item, item->Token())
-                                     : Engine::Weak<const RPG::ItemData>();
+        entry.item = Engine::MakeWeak(item);
         entry.known = item != nullptr;
     }
     resolved_ = true;

@@ -3,7 +3,6 @@
 // one potion, a loot roll and the player's counters), credited to the player at once.
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "engine/core/numbers.h"
@@ -25,9 +24,7 @@ std::int32_t WithBonus(float bonusPercent, std::int32_t value) {
 }  // namespace
 
 std::int32_t RiftCombatManager::SafeRunCounterAddV26(std::int32_t current, std::int32_t amount) {
-    if (amount <= 0) return current;
-    const std::int64_t sum = static_cast<std::int64_t>(current) + amount;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+    return amount > 0 ? Engine::SaturatingAdd(current, amount) : current;
 }
 
 std::int32_t RiftCombatManager::GetRunXpRequired(std::int32_t runLevel) const {

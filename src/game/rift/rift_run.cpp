@@ -1,113 +1,20 @@
-// The run's lifecycle: references, entering the rift, the start of a run and of each floor, the floor's
-// end, the run's end by victory, death or abandon, the return to the lobby, and the run's checkpoint.
+// The run's lifecycle: entering the rift, the start of a run and of each floor, the floor's end, the run's
+// end by victory, death or abandon, the return to the lobby, and the run's checkpoint.
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/transform.h"
-#include "engine/scene/weak_handle.h"
 #include "game/definitions/rift_torment_config.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
 #include "game/rift/rift_combat_screen.h"
 #include "game/rift/rift_lobby.h"
-#include "game/rift/rift_omen_combat_modifier.h"
 #include "game/rift/rift_screen_flow.h"
 #include "game/save/rift_run_summary_save_data.h"
 
 namespace Velmo::Combat {
-namespace {
-
-// A weak handle to an interface implemented by a component, which gives it its lifetime.
-template <typename T>
-Engine::Weak<T> WeakHandle(T* target) {
-    if (target == nullptr) return {};
-    if constexpr (std::is_base_of_v<Engine::Component, T> || std::is_same_v<T, Engine::GameObject>) {
-        return Engine::MakeWeak(target);
-    } else {
-        auto* component = dynamic_cast<Engine::Component*>(target);
-        return component != nullptr ? Engine::Weak<T>(target, component->Token()) : Engine::Weak<T>();
-    }
-}
-
-float AtLeast(float value, float low) { return value >= low ? value : low; }
-
-}  // namespace
-
-RiftCombatManager::RiftCombatManager() : RiftCombatManager(Settings{}) {}
-
-RiftCombatManager::RiftCombatManager(Settings settings)
-    : autoStartWhenEnabled_(settings.autoStartWhenEnabled),
-      actionDelay_(AtLeast(settings.actionDelay, 0.05f)),
-      diceRollDuration_(AtLeast(settings.diceRollDuration, 0.1f)),
-      afterPlayerHitDelay_(AtLeast(settings.afterPlayerHitDelay, 0.05f)),
-      enemyWindupDelay_(AtLeast(settings.enemyWindupDelay, 0.05f)),
-      afterEnemyHitDelay_(AtLeast(settings.afterEnemyHitDelay, 0.05f)),
-      dodgeDamageThreshold_(Engine::Clamp(settings.dodgeDamageThreshold, 0.01f, 1.0f)),
-      attributeRollDuration_(AtLeast(settings.attributeRollDuration, 0.05f)),
-      counterAttackDelay_(AtLeast(settings.counterAttackDelay, 0.05f)),
-      autoPotionThreshold_(Engine::Clamp(settings.autoPotionThreshold, 0.05f, 0.95f)),
-      potionHealPercent_(Engine::Clamp(settings.potionHealPercent, 0.05f, 1.0f)),
-      autoBattleDecisionDelay_(AtLeast(settings.autoBattleDecisionDelay, 0.05f)),
-      v22ExtraTormentDamage_(Engine::Clamp(settings.v22ExtraTormentDamage, 1.0f, 2.0f)) {}
-
-RiftCombatManager::~RiftCombatManager() = default;
-
-// ---- References
-
-void RiftCombatManager::SetPlayerCombatant(RiftPlayerCombatant* combatant) {
-    playerCombatant_ = WeakHandle(combatant);
-}
-void RiftCombatManager::SetEnemyCombatant(RiftEnemyCombatant* combatant) {
-    enemyCombatant_ = WeakHandle(combatant);
-}
-void RiftCombatManager::SetCombatScreen(RiftCombatScreen* screen) { combatUI_ = WeakHandle(screen); }
-void RiftCombatManager::SetScreenFlow(RiftScreenFlow* flow) { gameFlow_ = WeakHandle(flow); }
-void RiftCombatManager::SetCityObject(Engine::GameObject* object) { cityObject_ = WeakHandle(object); }
-void RiftCombatManager::SetArenaObject(Engine::GameObject* object) { arenaObject_ = WeakHandle(object); }
-void RiftCombatManager::SetPlayerData(Player::PlayerData* player) { playerData_ = WeakHandle(player); }
-void RiftCombatManager::SetArenaBackground(Engine::SpriteRenderer* renderer) {
-    v26ArenaBackground_ = WeakHandle(renderer);
-}
-void RiftCombatManager::SetMusicSource(Engine::AudioSource* source) { v26MusicSource_ = WeakHandle(source); }
-void RiftCombatManager::SetItemDatabase(const RPG::ItemDatabase* items) { itemDatabase_ = items; }
-
-void RiftCombatManager::SetEnemyDefinitions(const std::vector<const RPG::EnemyData*>& enemies) {
-    enemyDefinitions_.clear();
-    for (const RPG::EnemyData* enemy : enemies) enemyDefinitions_.emplace_back(enemy);
-}
-
-void RiftCombatManager::ResolveReferences() {
-    const Engine::Scene& scene = GetScene();
-    if (!gameFlow_) gameFlow_ = WeakHandle(RiftScreenFlow::Instance());
-    if (!gameFlow_) gameFlow_ = WeakHandle(scene.FindComponent<RiftScreenFlow>(true));
-    if (!playerData_) playerData_ = WeakHandle(Player::PlayerData::Instance());
-    if (!playerData_) playerData_ = WeakHandle(scene.FindComponent<Player::PlayerData>(true));
-    if (!playerCombatant_) playerCombatant_ = WeakHandle(scene.FindComponent<RiftPlayerCombatant>(true));
-    if (!enemyCombatant_) enemyCombatant_ = WeakHandle(scene.FindComponent<RiftEnemyCombatant>(true));
-    if (!combatUI_) combatUI_ = WeakHandle(scene.FindComponent<RiftCombatScreen>(true));
-    if (!cityObject_ && !gameFlow_) {
-        if (auto* lobby = dynamic_cast<Engine::Component*>(scene.FindComponent<RiftLobby>(true))) {
-            cityObject_ = WeakHandle(&lobby->Object());
-        }
-    }
-}
-
-RiftPlayerEffects& RiftCombatManager::Effects() const {
-    const Player::PlayerData* player = playerData_.Get();
-    if (!effects_ || effectsPlayer_.Get() != player || effectsItems_ != itemDatabase_) {
-        effects_ = std::make_unique<RiftPlayerEffects>(player, itemDatabase_);
-        effectsPlayer_ = player != nullptr ? Engine::Weak<const Player::PlayerData>(player, player->Token())
-                                           : Engine::Weak<const Player::PlayerData>();
-        effectsItems_ = itemDatabase_;
-    }
-    return *effects_;
-}
 
 // ---- Component lifecycle
 
@@ -390,152 +297,6 @@ void RiftCombatManager::SaveRiftCheckpoint(bool completed, bool victory, bool di
     snapshot.bossesDefeated = atLeast0(runBossesDefeated_);
     snapshot.barrierLayersBroken = atLeast0(runBarrierLayersBroken_);
     player->UpdateRiftSnapshot(&snapshot, true);
-}
-
-// ---- What the screen reads
-
-bool RiftCombatManager::IsOmenIncompatibleV26() const {
-    const Rifts::RiftDefinition* rift = activeRiftV26_.Get();
-    const Player::PlayerData* player = playerData_.Get();
-    const UI::CharacterClassData* hero = player != nullptr ? player->SelectedClass() : nullptr;
-    return rift != nullptr && hero != nullptr &&
-           RiftOmenCombatModifier::IsIncompatible(rift->ActiveOmens(), hero->SupportedOmens());
-}
-
-std::int32_t RiftCombatManager::DodgeAttribute() const {
-    const Player::PlayerData* player = playerData_.Get();
-    return player != nullptr ? player->DodgeAttribute() : 40;
-}
-
-std::int32_t RiftCombatManager::CounterAttackAttribute() const {
-    const Player::PlayerData* player = playerData_.Get();
-    return player != nullptr ? player->CounterAttackAttribute() : 40;
-}
-
-bool RiftCombatManager::AutoDodgeEnabled() const {
-    const Player::PlayerData* player = playerData_.Get();
-    return player != nullptr && player->AutoDodgeEnabled();
-}
-
-bool RiftCombatManager::AutoBattleEnabled() const {
-    const Player::PlayerData* player = playerData_.Get();
-    return player != nullptr && player->AutoBattleEnabled();
-}
-
-std::int32_t RiftCombatManager::CombatSpeedMultiplier() const {
-    const Player::PlayerData* player = playerData_.Get();
-    return player != nullptr ? player->RiftSpeedMultiplier() : 1;
-}
-
-float RiftCombatManager::PotionHealPercent() const {
-    const Player::PlayerData* player = playerData_.Get();
-    const float levels =
-        player != nullptr ? static_cast<float>(player->GetTranscendenceLevel("potion_heal")) : 0.0f;
-    return Engine::Clamp01(potionHealPercent_ + 0.05f * levels);
-}
-
-float RiftCombatManager::AutoPotionThreshold() const { return Engine::Clamp01(autoPotionThreshold_); }
-
-std::int32_t RiftCombatManager::PotionCount() const {
-    const Player::PlayerData* player = playerData_.Get();
-    const RPG::ItemData* potion = healingPotion_.Get();
-    return player != nullptr && potion != nullptr ? player->GetItemQuantity(potion->ItemId()) : 0;
-}
-
-std::int32_t RiftCombatManager::GuaranteedDamage() const {
-    const Player::PlayerData* player = playerData_.Get();
-    return player != nullptr ? player->GuaranteedDamage() : 0;
-}
-
-std::int32_t RiftCombatManager::CurrentD4Count() const {
-    const Player::PlayerData* player = playerData_.Get();
-    return player != nullptr ? player->D4Count() : 0;
-}
-
-std::int32_t RiftCombatManager::CurrentD20Count() const {
-    const Player::PlayerData* player = playerData_.Get();
-    const std::int32_t stored = player != nullptr ? player->D20Count() : 1;
-    const std::int32_t extra =
-        Engine::RoundToInt(GetPassiveEffectAmount(RPG::RPGEffectType::ExtraTemporaryD20));
-    return std::max(0, Engine::SaturatingAdd(stored, extra));
-}
-
-bool RiftCombatManager::EnemyIsBoss() const {
-    const RiftEnemyCombatant* enemy = enemyCombatant_.Get();
-    return enemy != nullptr && enemy->IsBoss();
-}
-
-std::int32_t RiftCombatManager::EnemyBarrierLayers() const {
-    const RiftEnemyCombatant* enemy = enemyCombatant_.Get();
-    return enemy != nullptr ? enemy->BarrierLayers() : 0;
-}
-
-std::int32_t RiftCombatManager::EnemyMaxBarrierLayers() const {
-    const RiftEnemyCombatant* enemy = enemyCombatant_.Get();
-    return enemy != nullptr ? enemy->MaxBarrierLayers() : 0;
-}
-
-std::int32_t RiftCombatManager::EnemyBarrierDamageReductionPercent() const {
-    const RiftEnemyCombatant* enemy = enemyCombatant_.Get();
-    const float reduction = enemy != nullptr ? enemy->BarrierDamageReduction() : GetBarrierDamageReduction();
-    return Engine::RoundToInt(100.0f * reduction);
-}
-
-std::int32_t RiftCombatManager::PlayerCurrentHealth() const {
-    const RiftPlayerCombatant* fighter = playerCombatant_.Get();
-    return fighter != nullptr ? fighter->CurrentHealth() : 0;
-}
-
-std::int32_t RiftCombatManager::PlayerMaxHealth() const {
-    const RiftPlayerCombatant* fighter = playerCombatant_.Get();
-    return fighter != nullptr ? fighter->MaxHealth() : 1;
-}
-
-std::int32_t RiftCombatManager::PlayerShield() const {
-    const RiftPlayerCombatant* fighter = playerCombatant_.Get();
-    return fighter != nullptr ? fighter->Shield() : 0;
-}
-
-std::int32_t RiftCombatManager::EnemyCurrentHealth() const {
-    const RiftEnemyCombatant* enemy = enemyCombatant_.Get();
-    return enemy != nullptr ? enemy->CurrentHealth() : 0;
-}
-
-std::int32_t RiftCombatManager::EnemyMaxHealth() const {
-    const RiftEnemyCombatant* enemy = enemyCombatant_.Get();
-    return enemy != nullptr ? enemy->MaxHealth() : 1;
-}
-
-std::string RiftCombatManager::EnemyDisplayName() const {
-    const RiftEnemyCombatant* enemy = enemyCombatant_.Get();
-    return enemy != nullptr ? enemy->DisplayName() : std::string(RiftEnemyCombatant::DefaultDisplayName);
-}
-
-namespace {
-
-Engine::Vector3 PopupOrigin(const Engine::Component* fighter, const Engine::SpriteRenderer* picture) {
-    if (fighter == nullptr) return {};
-    if (picture != nullptr && picture->size) {
-        const Engine::Transform* transform = Engine::PlacingTransform(picture->Object());
-        const Engine::Vector3 centre = transform != nullptr ? transform->WorldPosition() : Engine::Vector3{};
-        const float scale = transform != nullptr ? transform->WorldScale().y : 1.0f;
-        const float halfHeight = 0.5f * std::fabs(picture->size->y * scale);
-        return {centre.x, centre.y + halfHeight + 0.25f, centre.z};
-    }
-    const Engine::Vector3 position = Engine::WorldPositionOf(fighter->Object());
-    return {position.x, position.y + 1.25f, position.z};
-}
-
-}  // namespace
-
-Engine::Vector3 RiftCombatManager::PlayerDamageWorldPosition() const {
-    const RiftPlayerCombatant* fighter = playerCombatant_.Get();
-    return PopupOrigin(fighter, fighter != nullptr ? fighter->SpriteRenderer() : nullptr);
-}
-
-Engine::Vector3 RiftCombatManager::EnemyDamageWorldPosition() const {
-    const RiftEnemyCombatant* fighter = enemyCombatant_.Get();
-    return PopupOrigin(fighter, fighter != nullptr ? fighter->SpriteRenderer() : nullptr);
 }
 
 }  // namespace Velmo::Combat

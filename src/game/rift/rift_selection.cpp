@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/scene/weak_handle.h"
 #include "game/definitions/rift_torment_config.h"
 #include "game/player/player_data.h"
+#include "game/rift/rift_asset_pick.h"
 #include "game/rift/rift_combat_manager.h"
 #include "game/save/velmo_audio_preferences.h"
 
@@ -19,19 +20,6 @@ using Rifts::RiftTormentConfig;
 bool LevelAllows(const Player::PlayerData& player, const Rifts::RiftDefinition& rift, std::int32_t tier) {
     return player.PlayerLevel() >= rift.RequiredPlayerLevel() &&
            player.PlayerLevel() >= RiftTormentConfig::RequiredPlayerLevel(tier);
-}
-
-std::vector<const Engine::AssetPath*> SetPaths(const std::vector<Engine::AssetPath>& paths) {
-    std::vector<const Engine::AssetPath*> set;
-    for (const Engine::AssetPath& path : paths) {
-        if (!path.Empty()) set.push_back(&path);
-    }
-    return set;
-}
-
-const Engine::AssetPath* PickOne(const std::vector<const Engine::AssetPath*>& paths) {
-    if (paths.empty()) return nullptr;
-    return paths[static_cast<std::size_t>(Engine::GlobalRandom().Range(0, static_cast<int>(paths.size())))];
 }
 
 }  // namespace
@@ -80,20 +68,20 @@ void RiftCombatManager::UpdateRiftV26Background() {
         v26OriginalBackground_ = backdrop->sprite;
         v26BackgroundCaptured_ = true;
     }
-    if (const Engine::AssetPath* picked = PickOne(SetPaths(rift->Backgrounds())))
+    if (const Engine::AssetPath* picked = PickOne(NonEmptyPaths(rift->Backgrounds())))
         backdrop->sprite = picked->Text();
 }
 
 void RiftCombatManager::UpdateRiftV26Music() {
     const Rifts::RiftDefinition* rift = activeRiftV26_.Get();
     if (rift == nullptr) return;
-    const auto tracks = SetPaths(rift->MusicTracks());
+    const auto tracks = NonEmptyPaths(rift->MusicTracks());
     if (tracks.empty()) return;
     if (!v26MusicSource_) {
         Engine::AudioSource* created = Object().AddComponent<Engine::AudioSource>();
         if (created == nullptr) return;
         created->spatialBlend = 0.0f;
-        v26MusicSource_ = Engine::Weak<Engine::AudioSource>(created, created->Token());
+        v26MusicSource_ = Engine::MakeWeak(*created);
     }
     Engine::AudioSource& music = *v26MusicSource_.Get();
     const Engine::AssetPath& track = *PickOne(tracks);

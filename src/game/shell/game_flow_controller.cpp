@@ -41,7 +41,7 @@ GameFlowController::GameFlowController(GameFlowSettings settings)
       riftRoot_(Engine::MakeWeak(settings.riftRoot)),
       alwaysOpenStartScreenOnBoot_(settings.alwaysOpenStartScreenOnBoot),
       attachCloudPanel_(std::move(settings.attachCloudPanel)) {
-    if (settings.playerData != nullptr) playerData_ = {settings.playerData, settings.playerData->Token()};
+    playerData_ = Engine::MakeWeak(settings.playerData);
 }
 
 GameFlowController::~GameFlowController() {
@@ -77,7 +77,7 @@ void GameFlowController::ResolveReferences() {
     if (!playerData_) {
         auto* player = Player::PlayerData::Instance();
         if (player == nullptr) player = GetScene().FindComponent<Player::PlayerData>(true);
-        if (player != nullptr) playerData_ = {player, player->Token()};
+        playerData_ = Engine::MakeWeak(player);
     }
     if (!startScreenRoot_) startScreenRoot_ = Engine::MakeWeak(ObjectCarrying<StartScreen>(GetScene()));
     if (!characterSelectRoot_)

@@ -66,7 +66,6 @@ void VelmoMobileExperience::CreateToolbar() {
 void VelmoMobileExperience::BuildOverlay() {
     if (auto* old = overlay_.Get()) old->RemoveFromHierarchy();
     overlay_ = {};
-    settingsPanel_ = {};
     auto* root = attachedRoot_.Get();
     if (root == nullptr) return;
 
@@ -102,7 +101,6 @@ void VelmoMobileExperience::BuildOverlay() {
         }
     });
     overlay_ = overlay.Handle();
-    settingsPanel_ = panel.Handle();
     if (showingAbandon_) {
         FillAbandon(panel);
     } else if (showingExit_) {

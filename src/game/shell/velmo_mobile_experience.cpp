@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/panel.h"
 #include "game/rift/rift_combat_manager.h"
 #include "game/save/velmo_audio_preferences.h"
@@ -18,7 +19,7 @@ bool ActiveRoot(const Engine::GameObject* root) { return root != nullptr && root
 }  // namespace
 
 void VelmoMobileExperience::Awake() {
-    if (auto* flow = Object().GetComponent<GameFlowController>()) flow_ = {flow, flow->Token()};
+    flow_ = Engine::MakeWeak(Object().GetComponent<GameFlowController>());
     Save::VelmoAudioPreferences::Apply();
     VelmoOfflineReminders::RequestPermissionOnLaunch();
 }
@@ -70,9 +71,7 @@ VelmoMobileExperience::ShellPanel VelmoMobileExperience::OpenPanel() const {
 }
 
 GameFlowController* VelmoMobileExperience::Flow() {
-    if (!flow_) {
-        if (auto* flow = GameFlowController::Instance()) flow_ = {flow, flow->Token()};
-    }
+    if (!flow_) flow_ = Engine::MakeWeak(GameFlowController::Instance());
     return flow_.Get();
 }
 
@@ -98,7 +97,7 @@ void VelmoMobileExperience::AttachCheck() {
     if (component == nullptr || !component->ActiveAndEnabled()) return;
     Engine::Element* root = document->DocumentRoot();
     if (root == nullptr) return;
-    attachedScreen_ = {screen, screen->Token()};
+    attachedScreen_ = Engine::MakeWeak(screen);
 
     if (activeDocument_.Get() == component && attachedRoot_.Get() == root) {
         auto* toolbar = toolbar_.Get();
@@ -112,7 +111,7 @@ void VelmoMobileExperience::AttachCheck() {
         }
     }
     Detach();
-    activeDocument_ = {component, component->Token()};
+    activeDocument_ = Engine::MakeWeak(component);
     attachedRoot_ = root->Handle();
     ListenForBackKey(*root);
     CreateToolbar();
@@ -127,7 +126,6 @@ void VelmoMobileExperience::Detach() {
     attachedRoot_ = {};
     toolbar_ = {};
     overlay_ = {};
-    settingsPanel_ = {};
 }
 
 // The back key reaches the panel's root from wherever the focus is, unless something on the way keeps it.
@@ -205,7 +203,6 @@ void VelmoMobileExperience::CloseSettings() {
     showingAbandon_ = false;
     if (auto* overlay = overlay_.Get()) overlay->RemoveFromHierarchy();
     overlay_ = {};
-    settingsPanel_ = {};
 }
 
 void VelmoMobileExperience::ConfirmAbandon() {

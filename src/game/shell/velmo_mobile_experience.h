@@ -82,7 +82,6 @@ private:
     Engine::Weak<Engine::Element> attachedRoot_;
     Engine::Weak<Engine::Element> toolbar_;
     Engine::Weak<Engine::Element> overlay_;
-    Engine::Weak<Engine::Element> settingsPanel_;
     Engine::EventHandle backKeyListener_;
     bool showingSettings_ = false;
     bool showingExit_ = false;

@@ -5,6 +5,7 @@
 #include "engine/scene/weak_handle.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
+#include "game/screens/combat/rift_combat_palette.h"
 #include "game/screens/combat/rift_combat_ui.h"
 #include "game/screens/combat/rift_overdrive.h"
 
@@ -18,7 +19,6 @@ using Player::PlayerData;
 
 namespace {
 
-constexpr Color kCream{0.96f, 0.94f, 0.88f, 1.0f};
 constexpr std::size_t kFieldInput = 1000;
 
 }  // namespace
@@ -53,7 +53,7 @@ std::unique_ptr<Button> RiftAutoConfigDialog::V20Button(std::string text, float 
     button->Width(width)
         .Height(38)
         .BackgroundColor(Color{0.12f, 0.07f, 0.2f, 0.98f})
-        .TextColor(kCream)
+        .TextColor(CombatPalette::Ivory)
         .Bold()
         .AlignText(Engine::TextAlign::Center)
         .AlignTextVertically(Engine::VerticalAlign::Middle)
@@ -90,7 +90,7 @@ void RiftAutoConfigDialog::BuildV20AutoConfigOverlay() {
     RiftOverdrive::SetV20Border(panel, Color{0.66f, 0.38f, 0.96f, 0.75f}, 2);
     RiftOverdrive::SetV20Round(panel, 14);
 
-    panel.Add(RiftOverdrive::V20Label("CONFIGURAÇÃO DA BATALHA AUTOMÁTICA", 19, kCream, true));
+    panel.Add(RiftOverdrive::V20Label("CONFIGURAÇÃO DA BATALHA AUTOMÁTICA", 19, CombatPalette::Ivory, true));
     auto& summary = panel.Add(RiftOverdrive::V20Label("", 10, Color{0.67f, 0.72f, 0.82f, 1.0f}, false));
     summary.Name("v20-auto-summary").WhiteSpaceMode(Engine::WhiteSpace::Normal).MarginBottom(10);
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/lifetime.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/element.h"
 #include "engine/ui/text_element.h"
 
@@ -47,12 +48,11 @@ struct RiftCombatElements {
 
     template <typename T>
     static Ref<T> Find(Element& root, std::string_view name) {
-        T* found = root.Q<T>(name);
-        return found != nullptr ? Ref<T>(found, found->Token()) : Ref<T>();
+        return Engine::MakeWeak(root.Q<T>(name));
     }
     template <typename T>
     static Ref<T> RefTo(T& element) {
-        return Ref<T>(&element, element.Token());
+        return Engine::MakeWeak(element);
     }
 };
 

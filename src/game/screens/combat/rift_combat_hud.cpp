@@ -9,6 +9,7 @@
 #include "game/definitions/rift_torment_config.h"
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
+#include "game/screens/combat/rift_combat_palette.h"
 #include "game/screens/combat/rift_combat_ui.h"
 
 namespace Velmo::UI {
@@ -21,8 +22,6 @@ using Engine::Label;
 
 namespace {
 
-constexpr Color kOffButton{0.055f, 0.07f, 0.12f, 0.92f};
-constexpr Color kGold{0.91f, 0.7f, 0.3f, 1.0f};
 constexpr Color kHeaderStatus{0.81f, 0.76f, 0.92f, 1.0f};
 
 void Write(const Engine::Weak<Label>& label, std::string text) {
@@ -110,18 +109,18 @@ void RiftCombatUI::RefreshButtons(const RiftCombatManager& m) {
     if (Engine::Button* button = e.autoDodgeButton.Get()) {
         button->Text(dodge ? "ESQUIVA AUTO  •  ATIVA" : "ESQUIVA AUTO  •  DESATIVADA")
             .Class("auto-dodge-active", dodge)
-            .BackgroundColor(dodge ? Color{0.1f, 0.34f, 0.22f, 0.96f} : kOffButton);
+            .BackgroundColor(dodge ? Color{0.1f, 0.34f, 0.22f, 0.96f} : CombatPalette::PanelSoft);
     }
     const bool battle = m.AutoBattleEnabled();
     if (Engine::Button* button = e.autoBattleButton.Get()) {
         button->Text(battle ? "BATALHA AUTO  •  ATIVA" : "BATALHA AUTO  •  DESATIVADA")
             .Class("auto-battle-active", battle)
-            .BackgroundColor(battle ? Color{0.45f, 0.18f, 0.78f, 0.98f} : kOffButton);
+            .BackgroundColor(battle ? Color{0.45f, 0.18f, 0.78f, 0.98f} : CombatPalette::PanelSoft);
     }
     const std::int32_t speed = m.CombatSpeedMultiplier();
     if (Engine::Button* button = e.speedButton.Get()) {
         button->Text("VELOCIDADE  x" + Number(speed))
-            .BackgroundColor(speed >= 2 ? Color{0.2f, 0.15f, 0.055f, 0.98f} : kOffButton);
+            .BackgroundColor(speed >= 2 ? Color{0.2f, 0.15f, 0.055f, 0.98f} : CombatPalette::PanelSoft);
     }
 }
 
@@ -130,7 +129,7 @@ void RiftCombatUI::UpdatePhasePresentation(RiftCombatPhase phase) {
     if (label == nullptr) return;
     label->RemoveClass("phase-player");
     label->RemoveClass("phase-enemy");
-    label->TextColor(kGold);
+    label->TextColor(CombatPalette::Gold);
     switch (phase) {
         case RiftCombatPhase::PlayerTurn:
             label->Text("SEU TURNO").TextColor(Color{0.36f, 0.86f, 0.52f, 1}).AddClass("phase-player");

@@ -1,7 +1,9 @@
 #include "game/screens/combat/rift_combat_layout.h"
 
 #include <algorithm>
+#include <string>
 
+#include "game/screens/combat/rift_combat_kit.h"
 #include "game/screens/combat/rift_combat_palette.h"
 #include "game/screens/screen_document.h"
 
@@ -16,17 +18,16 @@ using Engine::Justify;
 using Engine::Label;
 using Engine::Length;
 using Engine::TextAlign;
+using Kit = RiftCombatKit;
 
 namespace {
 
-Element& Divider(Element& parent) { return parent.Add(RiftCombatLayout::CreateDivider()); }
+Element& Divider(Element& parent) { return parent.Add(Kit::CreateDivider()); }
 
 Label& NamedLabel(Element& parent, std::string name, std::string_view text, float size, Color colour,
                   bool bold) {
-    return parent.Add(RiftCombatLayout::CreateNamedLabel(std::move(name), text, size, colour, bold));
+    return parent.Add(Kit::CreateNamedLabel(std::move(name), text, size, colour, bold));
 }
-
-void SetAbsoluteFill(Element& element) { element.Absolute().Left(0).Right(0).Top(0).Bottom(0); }
 
 // The shell's toolbar stands in the band between the fighters' panels and the action bar, and a Rift
 // hero's title banner (70 high at the least) beside it: the bar keeps below the band and the panels above
@@ -44,94 +45,6 @@ Label& OnPlate(Label& label) {
 }
 
 }  // namespace
-
-std::unique_ptr<Label> RiftCombatLayout::CreateLabel(std::string_view text, float size, Color colour,
-                                                     bool bold) {
-    auto label = std::make_unique<Label>(std::string(text));
-    label->FontSize(LabelFontSize(size)).TextColor(colour).FontWeight(bold ? 700 : 400);
-    return label;
-}
-
-std::unique_ptr<Label> RiftCombatLayout::CreateNamedLabel(std::string name, std::string_view text, float size,
-                                                          Color colour, bool bold) {
-    auto label = CreateLabel(text, size, colour, bold);
-    label->Name(std::move(name));
-    return label;
-}
-
-std::unique_ptr<Element> RiftCombatLayout::CreatePanel() {
-    auto panel = std::make_unique<Element>();
-    panel->Class("combat-panel")
-        .BackgroundColor(P::Panel)
-        .BorderRadius(14)
-        .Border(1, P::Gold.WithAlpha(0.28f));
-    return panel;
-}
-
-std::unique_ptr<Element> RiftCombatLayout::CreateInset() {
-    auto inset = std::make_unique<Element>();
-    inset->Class("combat-inset").Padding(9, 11).BackgroundColor(P::PanelSoft).BorderRadius(9);
-    return inset;
-}
-
-std::unique_ptr<Element> RiftCombatLayout::CreateDivider() {
-    auto divider = std::make_unique<Element>();
-    divider->Size(1, 26).Margin(0, 10).BackgroundColor(Color{1, 1, 1, 0.12f}).FlexShrink(0);
-    return divider;
-}
-
-std::unique_ptr<Element> RiftCombatLayout::CreateCombatantPanel(std::string name, float width) {
-    auto panel = CreatePanel();
-    panel->Name(std::move(name)).Class("combatant-panel").Width(width).MinHeight(285).Padding(18);
-    return panel;
-}
-
-std::unique_ptr<Element> RiftCombatLayout::CreateFloatingPanel(std::string name, float width) {
-    auto panel = CreatePanel();
-    panel->Name(std::move(name))
-        .Class("floating-panel")
-        .Absolute()
-        .Width(width)
-        .Padding(14, 18)
-        .Left(Length::Percent(50))
-        .MarginLeft(-width / 2.0f);
-    return panel;
-}
-
-std::unique_ptr<Element> RiftCombatLayout::CreateOverlay(std::string name) {
-    auto overlay = std::make_unique<Element>();
-    overlay->Name(std::move(name))
-        .Class("combat-overlay")
-        .BackgroundColor(Color{0.008f, 0.012f, 0.028f, 0.92f})
-        .AlignItems(Align::Center)
-        .JustifyContent(Justify::Center)
-        .Picking(Engine::PickingMode::Position);
-    SetAbsoluteFill(*overlay);
-    return overlay;
-}
-
-std::unique_ptr<Button> RiftCombatLayout::CreateButton(std::string name, std::string_view text,
-                                                       Color background, Color textColour, float width) {
-    auto button = std::make_unique<Button>(std::string(text));
-    button->Name(std::move(name))
-        .Class("combat-button")
-        // A floor, not a fixed width: the run's longer texts ("BATALHA AUTO  •  DESATIVADA") widen it.
-        .MinWidth(width)
-        .Padding(0, 14)
-        .FlexShrink(0)
-        .Height(52)
-        .Margin(0, 6)
-        .BackgroundColor(background)
-        .TextColor(textColour)
-        .FontSize(14)
-        .Bold()
-        .BorderRadius(9)
-        .Border(1, P::Gold.WithAlpha(0.25f))
-        .AlignText(TextAlign::Center)
-        .AlignTextVertically(Engine::VerticalAlign::Middle)
-        .Focusable(true);
-    return button;
-}
 
 void RiftCombatLayout::BuildHealth(Element& parent, std::string_view prefix) {
     const std::string p(prefix);
@@ -166,7 +79,7 @@ void RiftCombatLayout::BuildHealth(Element& parent, std::string_view prefix) {
     auto& text = NamedLabel(frame, p + "-health-text", "100 / 100", 10, P::Ivory, true)
                      .AlignText(TextAlign::Center)
                      .AlignTextVertically(Engine::VerticalAlign::Middle);
-    SetAbsoluteFill(text);
+    Kit::SetAbsoluteFill(text);
 }
 
 void RiftCombatLayout::Build(Element& root) {
@@ -195,7 +108,7 @@ void RiftCombatLayout::BuildTopHud(Element& parent) {
                     .JustifyContent(Justify::SpaceBetween)
                     .FlexShrink(0);
 
-    auto& strip = row.Add(CreatePanel()).Row().AlignItems(Align::Center).Padding(0, 14).Height(58);
+    auto& strip = row.Add(Kit::CreatePanel()).Row().AlignItems(Align::Center).Padding(0, 14).Height(58);
     NamedLabel(strip, "power-level", "POWER 01", 14, P::Gold, true);
     Divider(strip);
     NamedLabel(strip, "run-level", "RUN LV. 1", 12, P::Ivory, true);
@@ -218,7 +131,7 @@ void RiftCombatLayout::BuildTopHud(Element& parent) {
         .Bottom(0)
         .Picking(Engine::PickingMode::Ignore);
 
-    auto& stats = row.Add(CreatePanel())
+    auto& stats = row.Add(Kit::CreatePanel())
                       .Name("rift-top-stats")
                       .Row()
                       .AlignItems(Align::Center)
@@ -245,14 +158,14 @@ void RiftCombatLayout::BuildCombatPanels(Element& parent) {
                      .MarginTop(24)
                      .MarginBottom(kCombatAreaMarginBottom);
 
-    auto& player = area.Add(CreateCombatantPanel("player-panel", 390)).MarginTop(0);
+    auto& player = area.Add(Kit::CreateCombatantPanel("player-panel", 390)).MarginTop(0);
     NamedLabel(player, "player-name", "JOGADOR", 20, P::Ivory, true).Class("fighter-name");
     BuildHealth(player, "player");
     auto& status =
         player.Add(std::make_unique<Element>()).MarginTop(10).Row().JustifyContent(Justify::SpaceBetween);
     NamedLabel(status, "shield-value", "ESCUDO 0", 11, P::Text, true);
     NamedLabel(status, "potion-count", "✚ x0", 11, P::Green, true);
-    auto& attributes = player.Add(CreateInset()).MarginTop(12);
+    auto& attributes = player.Add(Kit::CreateInset()).MarginTop(12);
     NamedLabel(attributes, "dodge-attribute-value", "ESQUIVA 40", 11, P::Text, true);
     NamedLabel(attributes, "counter-attribute-value", "CONTRA 40", 11, P::Text, true).MarginTop(5);
 
@@ -264,7 +177,7 @@ void RiftCombatLayout::BuildCombatPanels(Element& parent) {
                        .AlignItems(Align::Center)
                        .JustifyContent(Justify::Center);
     NamedLabel(centre, "phase-label", "FASE DO JOGADOR", 11, P::Gold, true).LetterSpacing(2).MarginBottom(10);
-    auto& shell = centre.Add(CreatePanel())
+    auto& shell = centre.Add(Kit::CreatePanel())
                       .Name("dice-shell")
                       .Size(350, 300)
                       .AlignItems(Align::Center)
@@ -302,11 +215,11 @@ void RiftCombatLayout::BuildCombatPanels(Element& parent) {
         .AlignText(TextAlign::Center)
         .MaxWidth(470);
 
-    auto& enemy = area.Add(CreateCombatantPanel("enemy-panel", 390)).MarginTop(0);
+    auto& enemy = area.Add(Kit::CreateCombatantPanel("enemy-panel", 390)).MarginTop(0);
     NamedLabel(enemy, "enemy-type-tag", "ENTIDADE DA FENDA", 10, P::Red, true).LetterSpacing(2);
     NamedLabel(enemy, "enemy-name", "INIMIGO", 20, P::Ivory, true).Class("fighter-name");
     BuildHealth(enemy, "enemy");
-    auto& barrier = enemy.Add(CreateInset())
+    auto& barrier = enemy.Add(Kit::CreateInset())
                         .Name("enemy-barrier-panel")
                         .MarginTop(10)
                         .PaddingTop(8)
@@ -318,7 +231,7 @@ void RiftCombatLayout::BuildCombatPanels(Element& parent) {
 }
 
 void RiftCombatLayout::BuildBottomActions(Element& parent) {
-    auto& bar = parent.Add(CreatePanel())
+    auto& bar = parent.Add(Kit::CreatePanel())
                     .Name("rift-action-bar")
                     .MinHeight(kActionBarHeight)
                     .Row()
@@ -328,27 +241,28 @@ void RiftCombatLayout::BuildBottomActions(Element& parent) {
                     .AlignContent(Align::Center)
                     .Padding(8, 12)
                     .FlexShrink(0);
-    bar.Add(CreateButton("roll-dice-button", "ROLAR DADOS", P::Burgundy, P::Ivory, 175)).Class("primary");
-    bar.Add(CreateButton("potion-button", "POÇÃO • +70% HP", P::PanelSoft, P::Ivory, 155));
-    bar.Add(CreateButton("auto-dodge-button", "ESQUIVA AUTO", P::PanelSoft, P::Text, 155));
-    bar.Add(CreateButton("auto-battle-button", "BATALHA AUTO", P::Purple, P::Ivory, 165));
-    bar.Add(CreateButton("auto-config-button", "AUTO CONFIG", P::PanelSoft, P::Gold, 135));
-    bar.Add(CreateButton("rift-speed-button", "VELOCIDADE x1", P::PanelSoft, P::Gold, 135));
-    bar.Add(CreateButton("abandon-run-button", "ABANDONAR", Color{0.18f, 0.05f, 0.06f, 0.96f},
-                         Color{1, 0.68f, 0.68f, 1}, 135));
+    bar.Add(Kit::CreateButton("roll-dice-button", "ROLAR DADOS", P::Burgundy, P::Ivory, 175))
+        .Class("primary");
+    bar.Add(Kit::CreateButton("potion-button", "POÇÃO • +70% HP", P::PanelSoft, P::Ivory, 155));
+    bar.Add(Kit::CreateButton("auto-dodge-button", "ESQUIVA AUTO", P::PanelSoft, P::Text, 155));
+    bar.Add(Kit::CreateButton("auto-battle-button", "BATALHA AUTO", P::Purple, P::Ivory, 165));
+    bar.Add(Kit::CreateButton("auto-config-button", "AUTO CONFIG", P::PanelSoft, P::Gold, 135));
+    bar.Add(Kit::CreateButton("rift-speed-button", "VELOCIDADE x1", P::PanelSoft, P::Gold, 135));
+    bar.Add(Kit::CreateButton("abandon-run-button", "ABANDONAR", Color{0.18f, 0.05f, 0.06f, 0.96f},
+                              Color{1, 0.68f, 0.68f, 1}, 135));
 }
 
 void RiftCombatLayout::BuildOverlays(Element& parent) {
     auto& damage =
         parent.Add(std::make_unique<Element>()).Name("damage-layer").Picking(Engine::PickingMode::Ignore);
-    SetAbsoluteFill(damage);
+    Kit::SetAbsoluteFill(damage);
 
     auto& toast =
-        parent.Add(CreateFloatingPanel("reward-toast", 390)).Top(104).AlignItems(Align::Center).Hide();
+        parent.Add(Kit::CreateFloatingPanel("reward-toast", 390)).Top(104).AlignItems(Align::Center).Hide();
     NamedLabel(toast, "reward-toast-title", "RECOMPENSA", 14, P::Gold, true);
     NamedLabel(toast, "reward-toast-subtitle", "+ XP • + OURO", 11, P::Text, false);
 
-    auto& check = parent.Add(CreateFloatingPanel("attribute-check-panel", 350))
+    auto& check = parent.Add(Kit::CreateFloatingPanel("attribute-check-panel", 350))
                       .Top(180)
                       .AlignItems(Align::Center)
                       .Hide();
@@ -361,14 +275,14 @@ void RiftCombatLayout::BuildOverlays(Element& parent) {
 }
 
 void RiftCombatLayout::BuildRunEndOverlay(Element& parent) {
-    auto& overlay = parent.Add(CreateOverlay("run-end-overlay")).Hide();
+    auto& overlay = parent.Add(Kit::CreateOverlay("run-end-overlay")).Hide();
     NamedLabel(overlay, "run-end-title", "FENDA ENCERRADA", 28, P::Ivory, true).Class("run-end-title");
     NamedLabel(overlay, "run-end-message", "Resumo da incursão.", 12, P::Text, false)
         .WhiteSpaceMode(Engine::WhiteSpace::Normal)
         .MaxWidth(700)
         .AlignText(TextAlign::Center)
         .MarginTop(10);
-    overlay.Add(CreateButton("return-city-button", "VOLTAR AO LOBBY", P::Burgundy, P::Ivory, 230))
+    overlay.Add(Kit::CreateButton("return-city-button", "VOLTAR AO LOBBY", P::Burgundy, P::Ivory, 230))
         .Class("primary")
         .MarginTop(18);
 }

@@ -5,12 +5,9 @@
 // The tree re-proportions itself whenever the screen's size changes: below 1450 × 900 the panels narrow
 // and the dice shell shrinks so the arena between them stays clear.
 
-#include <string>
 #include <string_view>
 
-#include "engine/core/color.h"
 #include "engine/ui/element.h"
-#include "engine/ui/text_element.h"
 
 namespace Velmo::UI {
 
@@ -24,22 +21,6 @@ public:
     static void Build(Engine::Element& root);
     // The size rules, for a screen container of w × h layout units; safe on a partial tree.
     static void ApplyResponsive(Engine::Element& screen, float width, float height);
-
-    // The factories every element of the screen comes from. Requested label sizes below 15 grow by 3.
-    static std::unique_ptr<Engine::Label> CreateLabel(std::string_view text, float size, Engine::Color colour,
-                                                      bool bold);
-    static std::unique_ptr<Engine::Label> CreateNamedLabel(std::string name, std::string_view text,
-                                                           float size, Engine::Color colour, bool bold);
-    static std::unique_ptr<Engine::Element> CreatePanel();
-    static std::unique_ptr<Engine::Element> CreateInset();
-    static std::unique_ptr<Engine::Element> CreateDivider();
-    static std::unique_ptr<Engine::Element> CreateCombatantPanel(std::string name, float width);
-    static std::unique_ptr<Engine::Element> CreateFloatingPanel(std::string name, float width);
-    static std::unique_ptr<Engine::Element> CreateOverlay(std::string name);
-    static std::unique_ptr<Engine::Button> CreateButton(std::string name, std::string_view text,
-                                                        Engine::Color background, Engine::Color textColour,
-                                                        float width);
-    static float LabelFontSize(float requested) { return requested < 15.0f ? requested + 3.0f : requested; }
 
 private:
     static void BuildTopHud(Engine::Element& parent);

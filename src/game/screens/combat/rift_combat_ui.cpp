@@ -41,8 +41,7 @@ void RiftCombatUI::SetCombatManager(Combat::RiftCombatManager* manager) {
     combatManager_ = Engine::MakeWeak(manager);
 }
 void RiftCombatUI::SetWorldCamera(Engine::Camera* camera) {
-    worldCamera_ = camera != nullptr ? Engine::Weak<const Engine::Camera>(camera, camera->Token())
-                                     : Engine::Weak<const Engine::Camera>();
+    worldCamera_ = Engine::MakeWeak<const Engine::Camera>(camera);
 }
 
 void RiftCombatUI::Awake() { ResolveReferences(); }
@@ -57,7 +56,7 @@ void RiftCombatUI::ResolveReferences() {
 const Engine::Camera* RiftCombatUI::WorldCamera() {
     if (!worldCamera_) {
         const Engine::Camera* main = Engine::MainCamera(GetScene());
-        if (main != nullptr) worldCamera_ = Engine::Weak<const Engine::Camera>(main, main->Token());
+        worldCamera_ = Engine::MakeWeak(main);
     }
     return worldCamera_.Get();
 }

@@ -129,7 +129,6 @@ public:
     RiftCombatEffects& Effects() { return effects_; }
     RiftOverdrive& Overdrive() { return overdrive_; }
     RiftCombatSounds& Sounds() { return sounds_; }
-    RiftJumpDialog& JumpDialog() { return jumpDialog_; }
     RiftAutoConfigDialog& AutoConfigDialog() { return autoConfigDialog_; }
     // Stops every running animation (effects, celebrations, banner, pulses, toast), undoes what they moved
     // and empties the dice tray.

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/core/text.h"
+#include "game/screens/combat/rift_combat_palette.h"
 #include "game/screens/combat/rift_combat_ui.h"
 
 namespace Velmo::UI {
@@ -15,13 +16,13 @@ using Engine::Label;
 
 namespace {
 
-constexpr Color kD20Accent{0.91f, 0.70f, 0.30f, 1.0f};
+constexpr Color kD20Accent = CombatPalette::Gold;
 constexpr Color kD4Accent{0.45f, 0.78f, 1.0f, 1.0f};
 constexpr Color kTileBackground{0.055f, 0.075f, 0.135f, 0.92f};
 constexpr Color kRollingBorder{0.58f, 0.28f, 0.95f, 0.95f};
 constexpr Color kCriticalBorder{1.0f, 0.78f, 0.24f, 1.0f};
 constexpr Color kFailBorder{0.95f, 0.22f, 0.24f, 1.0f};
-constexpr Color kNeutralBorder{0.91f, 0.70f, 0.30f, 0.60f};
+constexpr Color kNeutralBorder = CombatPalette::Gold.WithAlpha(0.6f);
 constexpr Color kSuccess{0.30f, 0.90f, 0.54f, 1.0f};
 constexpr Color kFailure{0.96f, 0.28f, 0.30f, 1.0f};
 

@@ -11,6 +11,7 @@
 #include "game/player/player_data.h"
 #include "game/rift/rift_combat_manager.h"
 #include "game/screens/combat/rift_auto_config_dialog.h"
+#include "game/screens/combat/rift_combat_palette.h"
 #include "game/screens/combat/rift_combat_ui.h"
 
 namespace Velmo::UI {
@@ -18,12 +19,6 @@ namespace Velmo::UI {
 using Engine::Color;
 using Engine::Element;
 using Engine::Label;
-
-namespace {
-
-constexpr Color kPanelGold{0.91f, 0.70f, 0.30f, 1.0f};
-
-}  // namespace
 
 float RiftOverdrive::V20Intensity() const {
     float factor = 1.0f;
@@ -132,7 +127,7 @@ void RiftOverdrive::BuildV20Hud() {
     auto& combo = add(panel, "COMBO x0", 13, Color{0.72f, 0.48f, 1.0f, 1.0f});
     combo.MarginTop(7);
     auto& critical = add(panel, "CRITICAL x0", 10, Color{1.0f, 0.42f, 0.34f, 1.0f});
-    auto& rank = add(panel, "PATENTE —", 8, kPanelGold);
+    auto& rank = add(panel, "PATENTE —", 8, CombatPalette::Gold);
     rank.MarginTop(5);
     hudLayer_ = Engine::MakeWeak(&hud);
     dptPanel_ = Engine::MakeWeak(&panel);
@@ -185,7 +180,7 @@ void RiftOverdrive::BuildV20CelebrationLayer() {
     auto& kicker = add("v20-celebration-kicker", "OVERDRIVE", 13, Color{0.88f, 0.74f, 1.0f, 1.0f});
     auto& title = add("v20-celebration-title", "COMBO x20", 44, Color::White());
     title.WhiteSpaceMode(Engine::WhiteSpace::Normal);
-    auto& subtitle = add("v20-celebration-subtitle", "A FENDA TREME", 12, kPanelGold);
+    auto& subtitle = add("v20-celebration-subtitle", "A FENDA TREME", 12, CombatPalette::Gold);
     celebrationLayer_ = Engine::MakeWeak(&layer);
     celebrationKicker_ = Engine::MakeWeak(&kicker);
     celebrationTitle_ = Engine::MakeWeak(&title);
