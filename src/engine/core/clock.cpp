@@ -22,10 +22,6 @@ SystemClock& TheSystemClock() {
 
 Clock::~Clock() = default;
 
-DateTime Clock::ToLocal(DateTime utc) const {
-    return utc.AddTicks(LocalOffsetSeconds(utc) * DateTime::kTicksPerSecond);
-}
-
 Clock& Clock::Current() {
     Clock* clock = Override().load(std::memory_order_acquire);
     return clock != nullptr ? *clock : TheSystemClock();

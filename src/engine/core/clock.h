@@ -21,9 +21,6 @@ public:
     // Seconds east of UTC of the local zone at that instant.
     virtual std::int64_t LocalOffsetSeconds(DateTime utc) const = 0;
 
-    DateTime ToLocal(DateTime utc) const;
-    DateTime LocalNow() const { return ToLocal(UtcNow()); }
-
     // The clock in use; the system clock unless one was set.
     static Clock& Current();
     // nullptr goes back to the system clock. The clock must outlive its use.

@@ -1,8 +1,8 @@
 #pragma once
 
 // Records to and from JSON text. A record's Fields() list drives both directions (see record_fields.h);
-// the templates here only walk it, and the JSON itself is read and written by the non-template Writer and
-// Value below, whose parser lives in .cpp files.
+// the templates here only walk it, and the JSON itself is written by the Writer of json_writer.h and read
+// through the Value of json_reader.h, whose code lives in .cpp files.
 //
 // Field types: bool, integers up to 64 bits (uint64 excepted), float, double, std::string, enums (by name
 // when EnumNames lists them, else by number), nested records, std::optional<T> and std::vector<T> of these,
@@ -22,9 +22,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,16 +31,12 @@
 #include <vector>
 
 #include "engine/core/enum_names.h"
+#include "engine/core/json_reader.h"
+#include "engine/core/json_writer.h"
 #include "engine/core/record_fields.h"
 #include "engine/core/result.h"
 
 namespace Velmo::Engine {
-
-struct ReadOptions {
-    // Content files turn a key that no field reads into an error. Saves and server replies skip it, so that
-    // a newer writer may add fields.
-    bool rejectUnknownKeys = false;
-};
 
 // A value type that JSON holds as a single text (an asset path, a reference by id, a set of flags by name).
 // Specialise beside the type, in this namespace:
@@ -62,186 +56,7 @@ concept JsonText = requires(const T& value, std::string_view text, T& out) {
     { JsonTextCodec<T>::Read(text, out) } -> std::convertible_to<std::string>;
 };
 
-// One problem in a document: where it is ("line 3, column 7", or "$.inventory[2].quantity") and what.
-struct JsonIssue {
-    std::string where;
-    std::string what;
-    std::string Describe() const { return where + ": " + what; }
-};
-
 namespace JsonDetail {
-
-// Writes compact JSON; keeps the commas and colons itself. The text grows in a buffer that
-// is written through a cursor, so the numbers and keys that make up most of a large save cost a few stores
-// each rather than a string append apiece.
-class Writer {
-public:
-    Writer() = default;
-    // Room for a text of about this size from the start, so that a writer that knows the size of what it
-    // wrote last time grows no buffer.
-    explicit Writer(std::size_t expectedSize) { Grow(expectedSize); }
-
-    void BeginObject() { Open('{'); }
-    void EndObject() { Close('}'); }
-    void Key(std::string_view key);
-    // A key the program spells itself, known to need no escaping (see NeedsNoEscape).
-    void PlainKey(std::string_view key) {
-        char* at = Room(key.size() + 4);
-        if (comma_) *at++ = ',';
-        *at++ = '"';
-        at = Copy(at, key);
-        *at++ = '"';
-        *at++ = ':';
-        Commit(at);
-        comma_ = false;
-    }
-    void BeginArray() { Open('['); }
-    void EndArray() { Close(']'); }
-    void Null() { Word("null"); }
-    void Bool(bool value) { Word(value ? std::string_view("true") : std::string_view("false")); }
-    void Integer(std::int64_t value);
-    // The elements of an array of integers; the lists of claimed levels and the like are long.
-    void Integers(const std::int32_t* values, std::size_t count);
-    void Float(float value);
-    void Double(double value);
-    void String(std::string_view value);
-
-    std::string Take() && { return std::string(buffer_.get(), size_); }
-
-private:
-    // Where `count` more bytes go; Commit says where the written ones end.
-    char* Room(std::size_t count) {
-        if (capacity_ - size_ < count) Grow(count);
-        return buffer_.get() + size_;
-    }
-    void Commit(const char* end) { size_ = static_cast<std::size_t>(end - buffer_.get()); }
-    void Grow(std::size_t count);
-    // Keys and ids are short: those are copied in a few fixed-size moves rather than a call to memcpy.
-    static char* Copy(char* at, std::string_view text) {
-        const char* from = text.data();
-        const std::size_t count = text.size();
-        if (count < 4) {
-            for (std::size_t index = 0; index < count; ++index) at[index] = from[index];
-        } else if (count < 8) {
-            Move<4>(at, from);
-            Move<4>(at + count - 4, from + count - 4);
-        } else if (count < 16) {
-            Move<8>(at, from);
-            Move<8>(at + count - 8, from + count - 8);
-        } else if (count <= 32) {
-            Move<16>(at, from);
-            Move<16>(at + count - 16, from + count - 16);
-        } else {
-            std::memcpy(at, from, count);
-        }
-        return at + count;
-    }
-    template <std::size_t Count>
-    static void Move(char* to, const char* from) {
-        char block[Count];
-        std::memcpy(block, from, Count);
-        std::memcpy(to, block, Count);
-    }
-    void Open(char bracket) {
-        char* at = Room(2);
-        if (comma_) *at++ = ',';
-        *at++ = bracket;
-        Commit(at);
-        comma_ = false;
-    }
-    void Close(char bracket) {
-        char* at = Room(1);
-        *at++ = bracket;
-        Commit(at);
-        comma_ = true;
-    }
-    void Word(std::string_view word) {
-        char* at = Room(word.size() + 1);
-        if (comma_) *at++ = ',';
-        Commit(Copy(at, word));
-        comma_ = true;
-    }
-    // Text known to be valid UTF-8, quoted and escaped.
-    void Quoted(std::string_view text);
-
-    // The text is the first size_ bytes; the rest is not yet written, nor set to anything.
-    std::unique_ptr<char[]> buffer_;
-    std::size_t capacity_ = 0;
-    std::size_t size_ = 0;
-    bool comma_ = false;
-};
-
-struct Node;
-
-struct ReadState {
-    ReadOptions options;
-    bool collectAll = false;
-    std::vector<JsonIssue> issues;
-
-    bool Stopped() const { return !collectAll && !issues.empty(); }
-};
-
-// A place in a parsed document, with the way there for error paths. Values live on the stack of the walk
-// that reads them: one never outlives its parent.
-class Value {
-public:
-    Value(const Node* root, ReadState& state) : node_(root), state_(&state) {}
-
-    bool Absent() const { return node_ == nullptr; }
-    bool IsNull() const;
-    bool IsString() const;
-    bool IsNumber() const;
-
-    // Each records an issue here and returns false when the value is of another type or out of range.
-    bool Read(bool& out) const;
-    bool ReadInteger(std::int64_t& out, std::int64_t min, std::int64_t max) const;
-    bool Read(float& out) const;
-    bool Read(double& out) const;
-    bool Read(std::string& out) const;
-    bool ExpectObject() const;
-    bool ExpectArray() const;
-
-    // An absent Value when there is no such member. Finds members in declared order fastest.
-    Value Member(std::string_view key) const;
-    // Reports members whose keys are not among the known ones.
-    bool CheckKeys(const std::string_view* known, std::size_t count) const;
-
-    std::size_t Size() const;
-    Value Element(std::size_t index) const;
-
-    bool Fail(std::string_view what) const;
-    bool Stopped() const { return state_->Stopped(); }
-    bool RejectsUnknownKeys() const { return state_->options.rejectUnknownKeys; }
-
-private:
-    Value(const Node* node, const Value* parent, std::string_view key, std::size_t index, ReadState* state)
-        : node_(node), parent_(parent), key_(key), index_(index), state_(state) {}
-    std::string Path() const;
-
-    const Node* node_ = nullptr;
-    const Value* parent_ = nullptr;
-    std::string_view key_;  // empty for a list element
-    std::size_t index_ = 0;
-    ReadState* state_;
-    mutable std::size_t nextMember_ = 0;
-};
-
-// A parsed document and the state of reading it.
-class Document {
-public:
-    Document(std::string_view text, const ReadOptions& options, bool collectAll);
-    ~Document();
-    Document(const Document&) = delete;
-    Document& operator=(const Document&) = delete;
-
-    // Absent when the text is no JSON; the issue is then recorded.
-    Value Root() { return Value(root_, state_); }
-    std::vector<JsonIssue>& Issues() { return state_.issues; }
-
-private:
-    Node* root_ = nullptr;
-    ReadState state_;
-};
 
 template <typename T>
 struct IsOptional : std::false_type {};

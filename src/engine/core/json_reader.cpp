@@ -1,10 +1,11 @@
+#include "engine/core/json_reader.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine/core/json.h"
 #include "engine/core/json_tree.h"
 
 namespace Velmo::Engine::JsonDetail {

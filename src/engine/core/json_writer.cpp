@@ -1,3 +1,5 @@
+#include "engine/core/json_writer.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/core/json.h"
 #include "engine/core/text.h"
 
 namespace Velmo::Engine::JsonDetail {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/json_tree.h"
+#include "engine/core/json_writer.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 
@@ -13,7 +14,11 @@ namespace {
 
 using JsonDetail::Node;
 
-std::string ValidKey(std::string_view key) { return IsValidUtf8(key) ? std::string(key) : SanitizeUtf8(key); }
+// Every key and text is held as valid UTF-8, the form it takes in the saved file, so that a key finds the
+// same entry before and after a reload.
+std::string AsValidUtf8(std::string_view text) {
+    return IsValidUtf8(text) ? std::string(text) : SanitizeUtf8(text);
+}
 
 const Node* Section(const Node& root, std::string_view name) {
     for (std::size_t i = 0; i < root.keys.size(); ++i) {
@@ -104,7 +109,7 @@ const PreferenceStore::Entry* PreferenceStore::Find(std::string_view key) const 
 }
 
 void PreferenceStore::Set(std::string_view key, Entry value) {
-    Entry& entry = entries_[ValidKey(key)];
+    Entry& entry = entries_[AsValidUtf8(key)];
     if (entry != value) dirty_ = true;
     entry = std::move(value);
 }
@@ -134,13 +139,13 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Set(key, IsValidUtf8(value) ? std::string(value) : SanitizeUtf8(value));
+    Set(key, AsValidUtf8(value));
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    const auto found = entries_.find(ValidKey(key));
+    const auto found = entries_.find(AsValidUtf8(key));
     if (found == entries_.end()) return;
     entries_.erase(found);
     dirty_ = true;

@@ -73,6 +73,11 @@ std::optional<KeyDown> KeyOf(const SDL_Keysym& keysym) {
     return down;
 }
 
+// Closing the last window gives both SDL_WINDOWEVENT_CLOSE and SDL_QUIT: one Quit is enough.
+void PushQuit(std::vector<InputEvent>& out) {
+    if (out.empty() || !std::holds_alternative<Quit>(out.back())) out.push_back(Quit{});
+}
+
 }  // namespace
 
 void EventTranslator::Translate(const SDL_Event& event, const WindowMetrics& metrics,
@@ -128,16 +133,13 @@ void EventTranslator::Translate(const SDL_Event& event, const WindowMetrics& met
             return;
         // Where the system suspends the app rather than minimising a window.
         case SDL_APP_WILLENTERBACKGROUND:
-            if (!minimised_) out.push_back(Pause{});
-            minimised_ = true;
+            SetMinimised(true, out);
             return;
         case SDL_APP_DIDENTERFOREGROUND:
-            if (minimised_) out.push_back(Resume{});
-            minimised_ = false;
+            SetMinimised(false, out);
             return;
         case SDL_QUIT:
-            // Closing the last window gives both SDL_WINDOWEVENT_CLOSE and SDL_QUIT: one Quit is enough.
-            if (out.empty() || !std::holds_alternative<Quit>(out.back())) out.push_back(Quit{});
+            PushQuit(out);
             return;
         default:
             return;
@@ -149,15 +151,13 @@ void EventTranslator::TranslateWindowEvent(const SDL_Event& event, const WindowM
     switch (event.window.event) {
         // Not SDL_WINDOWEVENT_HIDDEN: SDL sends one while it maps a new window on X11, between two SHOWN.
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (!minimised_) out.push_back(Pause{});
-            minimised_ = true;
+            SetMinimised(true, out);
             return;
         // Window managers differ in which of these they send when a window comes back.
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
-            if (minimised_) out.push_back(Resume{});
-            minimised_ = false;
+            SetMinimised(false, out);
             return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             out.push_back(FocusGained{});
@@ -175,10 +175,20 @@ void EventTranslator::TranslateWindowEvent(const SDL_Event& event, const WindowM
             return;
         }
         case SDL_WINDOWEVENT_CLOSE:
-            if (out.empty() || !std::holds_alternative<Quit>(out.back())) out.push_back(Quit{});
+            PushQuit(out);
             return;
         default:
             return;
+    }
+}
+
+void EventTranslator::SetMinimised(bool minimised, std::vector<InputEvent>& out) {
+    if (minimised_ == minimised) return;
+    minimised_ = minimised;
+    if (minimised) {
+        out.push_back(Pause{});
+    } else {
+        out.push_back(Resume{});
     }
 }
 

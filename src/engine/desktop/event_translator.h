@@ -34,6 +34,8 @@ private:
     void TranslateWindowEvent(const SDL_Event& event, const WindowMetrics& metrics,
                               std::vector<InputEvent>& out);
     void TranslateFinger(const SDL_Event& event, const WindowMetrics& metrics, std::vector<InputEvent>& out);
+    // Several SDL events mean each state, and they repeat: only a change is reported, as Pause or Resume.
+    void SetMinimised(bool minimised, std::vector<InputEvent>& out);
 
     bool minimised_ = false;
     std::optional<std::int64_t> primaryFinger_;

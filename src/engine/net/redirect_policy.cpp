@@ -1,22 +1,16 @@
 #include "engine/net/redirect_policy.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include <curl/curl.h>
-
+#include "engine/core/text.h"
 #include "engine/net/curl_global.h"
+#include "engine/net/curl_url.h"
 
 namespace Velmo::Engine {
 
 namespace {
-
-struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
 
 struct Origin {
     std::string scheme;
@@ -24,14 +18,8 @@ struct Origin {
     std::string port;
 };
 
-std::optional<std::string> Part(CURLU* url, CURLUPart part, unsigned int flags = 0) {
-    char* text = nullptr;
-    if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return std::nullopt;
-    std::string copy(text);
-    curl_free(text);
-    return copy;
-}
-
+// Schemes and host names ignore case in ASCII alone, as DNS compares them; a Unicode mapping would fold some
+// other letters into ASCII ones (the Kelvin sign into "k").
 std::string LowerAscii(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -39,9 +27,9 @@ std::string LowerAscii(std::string text) {
 }
 
 // Parses `text`, relative to `base` when one is given.
-UrlHandle ParseUrl(std::string_view text, std::string_view base = {}) {
+CurlUrl ParseUrl(std::string_view text, std::string_view base = {}) {
     if (!EnsureCurlReady()) return nullptr;
-    UrlHandle url(curl_url());
+    CurlUrl url(curl_url());
     if (!url) return nullptr;
     if (!base.empty() && curl_url_set(url.get(), CURLUPART_URL, std::string(base).c_str(), 0) != CURLUE_OK)
         return nullptr;
@@ -50,15 +38,15 @@ UrlHandle ParseUrl(std::string_view text, std::string_view base = {}) {
 }
 
 std::optional<Origin> OriginOf(CURLU* url) {
-    auto scheme = Part(url, CURLUPART_SCHEME);
-    auto host = Part(url, CURLUPART_HOST);
-    auto port = Part(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    auto scheme = UrlPart(url, CURLUPART_SCHEME);
+    auto host = UrlPart(url, CURLUPART_HOST);
+    auto port = UrlPart(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
     if (!scheme || !host || !port) return std::nullopt;
     return Origin{LowerAscii(*scheme), LowerAscii(*host), *port};
 }
 
 bool HasCredentials(CURLU* url) {
-    return Part(url, CURLUPART_USER).has_value() || Part(url, CURLUPART_PASSWORD).has_value();
+    return UrlPart(url, CURLUPART_USER).has_value() || UrlPart(url, CURLUPART_PASSWORD).has_value();
 }
 
 bool Allowed(CURLU* from, CURLU* to) {
@@ -72,10 +60,6 @@ bool Allowed(CURLU* from, CURLU* to) {
     return a->scheme == "http" && b->scheme == "https";
 }
 
-bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && LowerAscii(std::string(a)) == LowerAscii(std::string(b));
-}
-
 }  // namespace
 
 bool IsRedirectStatus(long status) {
@@ -83,10 +67,10 @@ bool IsRedirectStatus(long status) {
 }
 
 Result<HttpRequest> FollowRedirect(const HttpRequest& current, long status, std::string_view location) {
-    UrlHandle from = ParseUrl(current.url);
-    UrlHandle to = from ? ParseUrl(location, current.url) : nullptr;
+    CurlUrl from = ParseUrl(current.url);
+    CurlUrl to = from ? ParseUrl(location, current.url) : nullptr;
     if (!IsRedirectStatus(status) || !to || !Allowed(from.get(), to.get())) return Fail("redirect refused");
-    auto url = Part(to.get(), CURLUPART_URL);
+    auto url = UrlPart(to.get(), CURLUPART_URL);
     if (!url) return Fail("redirect refused");
 
     HttpRequest next = current;
@@ -97,7 +81,7 @@ Result<HttpRequest> FollowRedirect(const HttpRequest& current, long status, std:
         next.method = HttpMethod::Get;
         next.body.clear();
         std::erase_if(next.headers,
-                      [](const auto& header) { return EqualsIgnoreAsciiCase(header.first, "Content-Type"); });
+                      [](const auto& header) { return EqualsIgnoreCase(header.first, "Content-Type"); });
     }
     return next;
 }

@@ -97,7 +97,6 @@ private:
     DelayedCall Schedule(double seconds, bool repeating, double interval, std::function<void()> call);
 
     GameObject* object_ = nullptr;
-    std::uint64_t serial_ = 0;
     int priority_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -20,7 +20,7 @@ struct DelayedCallEntry {
     const Component* owner = nullptr;
     LifetimeToken ownerAlive;
     double due = 0.0;
-    double interval = 0.0;  // > 0 repeats; otherwise the call runs once
+    double interval = 0.0;  // between runs of a repeating call; zero or less: every frame
     bool repeating = false;
     bool cancelled = false;
     std::function<void()> call;

@@ -1,7 +1,5 @@
 #include "engine/scene/game_object.h"
 
-#include <algorithm>
-
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene.h"
 

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "engine/core/lifetime.h"
-#include "engine/core/result.h"
 #include "engine/scene/component.h"
 
 namespace Velmo::Engine {

@@ -191,7 +191,6 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Register(Component& component) {
-    component.serial_ = nextSerial_++;
     auto at =
         std::upper_bound(ordered_.begin(), ordered_.end(), component.priority_,
                          [](int priority, const Component* other) { return priority < other->priority_; });

@@ -12,10 +12,10 @@ namespace {
 
 using Testing::Channel;
 using Testing::Rms;
+using Testing::Settle;
 using Testing::Sine;
 using Testing::TestRate;
 
-constexpr std::size_t Settle = 512;
 constexpr std::size_t GlideFrames = 2048;
 
 // A scene with one speaker object, played through a loopback device. Clips are made in code under

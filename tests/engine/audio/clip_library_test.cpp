@@ -69,7 +69,7 @@ TEST_F(ClipLibraryTest, DecodesEachFormatToAClipThatPlays) {
         EXPECT_NEAR(info->Seconds(), 0.25, 0.01);
 
         device.Voices().Play(*clip, {});
-        const std::vector<float> left = Testing::Channel(device.Render(4000), 0, 512);
+        const std::vector<float> left = Testing::Channel(device.Render(4000), 0, Testing::Settle);
         EXPECT_NEAR(Testing::ToneHertz(left, TestRate), 441.0, 1.0);
         EXPECT_GT(Testing::Rms(left), 0.1f);
         device.Voices().StopAll();

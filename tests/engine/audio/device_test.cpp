@@ -55,7 +55,7 @@ TEST(AudioDeviceTest, TwoLoopbackDevicesMixApart) {
     loud.Voices().Play(clip, {});
     quiet.Render(512);
     // The clip's rate is kept: at 48 kHz output the tone is still 441 Hz.
-    const std::vector<float> left = Testing::Channel(loud.Render(4800), 0, 512);
+    const std::vector<float> left = Testing::Channel(loud.Render(4800), 0, Testing::Settle);
     EXPECT_NEAR(Testing::ToneHertz(left, 48000), 441.0, 0.5);
     EXPECT_EQ(Testing::Peak(quiet.Render(1000)), 0.0f);
 }

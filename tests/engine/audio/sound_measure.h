@@ -11,6 +11,8 @@
 namespace Velmo::Testing {
 
 inline constexpr int TestRate = 44100;
+// OpenAL ramps a new voice's gain in over its first few samples; measurements start after that.
+inline constexpr std::size_t Settle = 512;
 
 // A sine of `hertz` at `amplitude`, `seconds` long; in stereo, `rightAmplitude` sets the right channel.
 Engine::PcmSamples Sine(double hertz, double seconds, float amplitude = 0.5f, int channels = 1,

@@ -9,12 +9,10 @@ namespace {
 
 using Testing::Channel;
 using Testing::Rms;
+using Testing::Settle;
 using Testing::Sine;
 using Testing::TestRate;
 using Testing::ToneHertz;
-
-// OpenAL ramps a new voice's gain in over its first few samples; measurements start after that.
-constexpr std::size_t Settle = 512;
 
 class VoiceTest : public ::testing::Test {
 protected:

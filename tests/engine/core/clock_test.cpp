@@ -18,7 +18,7 @@ TEST(ManualClock, MovesOnlyWhenTold) {
     ManualClock clock(At(2024, 12, 31, 23, 0, 0), -3 * 3600);
     EXPECT_EQ(clock.RealtimeSeconds(), 0.0);
     EXPECT_EQ(clock.UtcNow(), At(2024, 12, 31, 23, 0, 0));
-    EXPECT_EQ(clock.LocalNow(), At(2024, 12, 31, 20, 0, 0));
+    EXPECT_EQ(clock.LocalOffsetSeconds(clock.UtcNow()), -3 * 3600);
 
     clock.Advance(3600.5);
     EXPECT_EQ(clock.RealtimeSeconds(), 3600.5);
@@ -33,7 +33,7 @@ TEST(ManualClock, MovesOnlyWhenTold) {
     EXPECT_EQ(clock.RealtimeSeconds(), 3602.5);
 
     clock.SetLocalOffsetSeconds(5 * 3600 + 1800);
-    EXPECT_EQ(clock.ToLocal(At(2020, 1, 1, 20, 0, 0)), At(2020, 1, 2, 1, 30, 0));
+    EXPECT_EQ(clock.LocalOffsetSeconds(At(2020, 1, 1)), 5 * 3600 + 1800);
 }
 
 TEST(ManualClock, FramesDoNotDrift) {

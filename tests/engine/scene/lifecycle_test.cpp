@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
-#include "engine/scene/weak_handle.h"
 #include "recorder.h"
 
 namespace Velmo::Engine {
