@@ -48,8 +48,6 @@ CityRPGMenu::CityRPGMenu(Settings settings)
 
 CityRPGMenu::~CityRPGMenu() = default;
 
-void CityRPGMenu::SetDocument(Element* document) { document_ = Engine::MakeWeak(document); }
-
 void CityRPGMenu::ResolveReferences() {
     if (!playerData_) {
         Player::PlayerData* found = Player::PlayerData::Instance();
