@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/core/enum_names.h"
-#include "engine/core/text.h"
 
 namespace Velmo::UI::LobbyKit {
 

@@ -1,6 +1,5 @@
 #include "game/screens/lobby/transcendence_page.h"
 
-#include <algorithm>
 #include <limits>
 #include <string>
 
