@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/text.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/text_element.h"
 #include "game/definitions/character_class_data.h"
 #include "game/definitions/rift_catalog.h"
@@ -37,10 +38,7 @@ bool RiftPortal::CatalogContains(const RiftDefinition* rift) const {
                        [rift](const auto& entry) { return entry.Get() == rift; });
 }
 
-void RiftPortal::Choose(const RiftDefinition* rift) {
-    selectedRift_ = rift != nullptr ? Engine::Weak<const RiftDefinition>(rift, rift->Token())
-                                    : Engine::Weak<const RiftDefinition>();
-}
+void RiftPortal::Choose(const RiftDefinition* rift) { selectedRift_ = Engine::MakeWeak(rift); }
 
 bool RiftPortal::EnsureSelection() {
     ForgetChoiceOfAnotherPlayer();
