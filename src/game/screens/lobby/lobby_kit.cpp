@@ -127,6 +127,12 @@ std::unique_ptr<Element> CreateMetricCard(std::string title, std::string value, 
     return card;
 }
 
+void AddStatLines(Element& card, const char* heading, Color headingColor,
+                  std::initializer_list<StatLine> lines) {
+    card.Add(CreateLabel(heading, 13, headingColor, true)).MarginBottom(4.0f);
+    for (const StatLine& line : lines) card.Add(CreateStatRow(line.title, line.value));
+}
+
 std::unique_ptr<Engine::Image> CreateItemIcon(std::string sprite, float size) {
     auto icon = std::make_unique<Engine::Image>(std::move(sprite));
     icon->Fit(Engine::ImageFit::Contain);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,14 @@ std::unique_ptr<Engine::Element> CreateListRow();
 std::unique_ptr<Engine::Element> CreateEmptyState(std::string title, std::string description);
 std::unique_ptr<Engine::Element> CreateStatRow(std::string title, std::string value);
 std::unique_ptr<Engine::Element> CreateMetricCard(std::string title, std::string value, Color valueColor);
+
+struct StatLine {
+    const char* title;
+    std::string value;
+};
+// A heading in its colour over one stat row a line, added to the card.
+void AddStatLines(Engine::Element& card, const char* heading, Color headingColor,
+                  std::initializer_list<StatLine> lines);
 // An empty sprite path leaves the frame empty.
 std::unique_ptr<Engine::Image> CreateItemIcon(std::string sprite, float size);
 
