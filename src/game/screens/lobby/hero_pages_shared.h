@@ -3,7 +3,6 @@
 // What the roster and the summon page both build with; only the two halves of HeroPages include it.
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,11 +22,6 @@ inline bool InOwned(const std::vector<std::string>& owned, std::string_view id) 
 // The small picture prefers the icon, the large one the portrait; either falls back to the other.
 inline const std::string& Picture(const CharacterClassData& hero) {
     return hero.Icon().Empty() ? hero.LobbyPortrait().Text() : hero.Icon().Text();
-}
-
-inline std::string CollectionCount(std::size_t owned, std::size_t roster) {
-    return LobbyKit::Num(static_cast<std::int64_t>(owned)) + " / " +
-           LobbyKit::Num(static_cast<std::int64_t>(std::max(roster, owned)));
 }
 
 inline Engine::Button& AddButton(Engine::Element& parent, std::string text, Engine::Color background,

@@ -1,5 +1,6 @@
 #include "game/screens/lobby/lobby_kit.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <memory>
@@ -31,6 +32,11 @@ struct ButtonFeedback {
 };
 
 }  // namespace
+
+std::string CollectionCount(std::size_t owned, std::size_t roster) {
+    return Num(static_cast<std::int64_t>(owned)) + " / " +
+           Num(static_cast<std::int64_t>(std::max(roster, owned)));
+}
 
 float LabelFontSize(int size) {
     if (size < 13) return static_cast<float>(size + 3);

@@ -57,6 +57,8 @@ inline constexpr std::string_view kSelectedTabClass = "lobby-tab-selected";
 
 // A whole number as the pages print it.
 inline std::string Num(std::int64_t value) { return std::to_string(value); }
+// "3 / 10": heroes owned of those the roster shows; heroes the roster lacks still count in the total.
+std::string CollectionCount(std::size_t owned, std::size_t roster);
 
 // Small sizes read larger on a phone: below 13 they grow by 3, up to 18 by 2, from 19 on they stay.
 float LabelFontSize(int size);
