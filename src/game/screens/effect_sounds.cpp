@@ -6,6 +6,7 @@
 #include "engine/scene/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/weak_handle.h"
 #include "game/player/player_data.h"
 #include "game/save/velmo_audio_preferences.h"
 
@@ -22,7 +23,7 @@ Engine::AudioSource* EffectSounds::EnsureSource() {
     if (!source_) {
         if (host_.Destroying()) return nullptr;
         Engine::AudioSource* added = host_.Object().AddComponent<Engine::AudioSource>();
-        if (added != nullptr) source_ = Engine::Weak<Engine::AudioSource>(added, added->Token());
+        source_ = Engine::MakeWeak(added);
     }
     Engine::AudioSource* source = source_.Get();
     if (source == nullptr) return nullptr;

@@ -1,3 +1,6 @@
+// The hero selection as it is put together: its document read into the panel, the city backdrop, and one
+// figure per class standing in a row across the world's middle.
+
 #include <algorithm>
 
 #include "engine/scene/collider_2d.h"

@@ -1,6 +1,8 @@
+// The first hero settled: the choice written into the signed-in save (a new one when there is none) and
+// loaded into the player state, then the move to the lobby.
+
 #include <algorithm>
 
-#include "engine/core/text.h"
 #include "game/player/player_data.h"
 #include "game/save/save_system.h"
 #include "game/screens/hero_select/character_select_screen.h"

@@ -1,3 +1,6 @@
+// Which figure lies under the pointer: the world point is tested against the figures' colliders, and of
+// those that overlap the one drawn in front wins.
+
 #include <algorithm>
 
 #include "engine/graphics/world_projection.h"

@@ -278,18 +278,18 @@ void CharacterSelectScreen::ShowClass(const CharacterClassData* classData, bool 
     View& view = *view_;
     view.emptyState->Hide();
     view.infoContent->Show();
-    const std::string name = Engine::Trim(classData->ClassName());
-    view.className->SetText(name.empty() ? std::string("SEM NOME")
-                                         : Engine::ToUpperInvariant(classData->ClassName()));
+    view.className->SetText(Engine::IsBlank(classData->ClassName())
+                                ? std::string("SEM NOME")
+                                : Engine::ToUpperInvariant(classData->ClassName()));
     if (view.rarity != nullptr) {
         view.rarity->Text(Engine::ToUpperInvariant(classData->RarityDisplayName()))
             .TextColor(RarityColor(static_cast<int>(classData->Rarity())));
     }
     if (view.shortTitle != nullptr) {
-        const bool blank = Engine::Trim(classData->ShortTitle()).empty();
-        view.shortTitle->SetText(blank ? std::string("\xE2\x80\x94") : classData->ShortTitle());
+        const bool blank = Engine::IsBlank(classData->ShortTitle());
+        view.shortTitle->SetText(blank ? std::string("—") : classData->ShortTitle());
     }
-    const bool noDescription = Engine::Trim(classData->Description()).empty();
+    const bool noDescription = Engine::IsBlank(classData->Description());
     view.description->SetText(noDescription
                                   ? std::string("Descrição não configurada neste CharacterClassData.")
                                   : classData->Description());

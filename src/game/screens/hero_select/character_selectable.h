@@ -31,11 +31,9 @@ public:
 
     const CharacterClassData* ClassData() const { return settings_.classData; }
     bool IsSelected() const { return selected_; }
-    bool IsHovered() const { return hovered_; }
     // The flags only; the scale follows on the next frames.
     void SetHovered(bool hovered) { hovered_ = hovered; }
     void SetSelected(bool selected) { selected_ = selected; }
-    Engine::Vector3 OriginalScale() const { return originalScale_; }
 
 protected:
     void Awake() override;

@@ -123,7 +123,6 @@ public:
     void OnConvertD4() override;
     void OnSacrificeD20() override;
 
-    void SetDocument(Engine::Element* document);
     Engine::Element* Document() const { return document_.Get(); }
     bool Built() const { return built_; }
     LobbyPage CurrentPage() const override { return currentPage_; }

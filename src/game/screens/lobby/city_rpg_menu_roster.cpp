@@ -10,6 +10,7 @@
 #include "game/player/player_data.h"
 #include "game/save/save_system.h"
 #include "game/screens/lobby/city_rpg_menu.h"
+#include "game/screens/lobby/lobby_kit.h"
 
 namespace Velmo::UI {
 namespace {
@@ -155,10 +156,10 @@ void CityRPGMenu::OnBuyD4() {
     if (player == nullptr) return;
     const std::int32_t cost = player->D4BattlePointCost();
     if (player->TryPurchaseD4(0)) {
-        ShowFeedback("+1D4 adquirido por " + std::to_string(cost) + " Pontos de Batalha.", true);
+        ShowFeedback("+1D4 adquirido por " + LobbyKit::Num(cost) + " Pontos de Batalha.", true);
     } else {
-        ShowFeedback("Pontos de Batalha insuficientes. Custo: " + std::to_string(cost) +
-                         " PB • Saldo: " + std::to_string(player->BattlePoints()) + " PB.",
+        ShowFeedback("Pontos de Batalha insuficientes. Custo: " + LobbyKit::Num(cost) +
+                         " PB • Saldo: " + LobbyKit::Num(player->BattlePoints()) + " PB.",
                      false);
     }
     AfterDiceAction();

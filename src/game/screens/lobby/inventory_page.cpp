@@ -1,6 +1,5 @@
 #include "game/screens/lobby/inventory_page.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/lifetime.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/element.h"
 #include "game/definitions/item_data.h"
 
@@ -29,8 +30,7 @@ Engine::Element& AddItemInfo(Engine::Element& row, const RPG::ItemData* item, st
 
 // Items the server publishes can be withdrawn while their row is on screen: a tap holds them weakly.
 inline Engine::Weak<const RPG::ItemData> WeakItem(const RPG::ItemData* item) {
-    return item != nullptr ? Engine::Weak<const RPG::ItemData>(item, item->Token())
-                           : Engine::Weak<const RPG::ItemData>();
+    return Engine::MakeWeak(item);
 }
 
 }  // namespace Velmo::UI

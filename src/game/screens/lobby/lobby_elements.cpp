@@ -1,5 +1,7 @@
 #include "game/screens/lobby/lobby_elements.h"
 
+#include "engine/scene/weak_handle.h"
+
 namespace Velmo::UI {
 namespace {
 
@@ -11,7 +13,7 @@ public:
     void Take(Engine::Weak<T>& field, const char* name, bool required) {
         // The first element of that name and kind: one of another kind is passed over, as good as none.
         T* found = root_.Q<T>(name);
-        field = found != nullptr ? Engine::Weak<T>(found, found->Token()) : Engine::Weak<T>();
+        field = Engine::MakeWeak(found);
         if (found == nullptr && required) missing_.emplace_back(name);
     }
     std::vector<std::string> Missing() && { return std::move(missing_); }

@@ -1,6 +1,5 @@
 #include "game/screens/lobby/lobby_header.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/text.h"
@@ -130,9 +129,8 @@ void RefreshLobbyHeader(const LobbyElements& e, const LobbyHeaderInput& in) {
             active ? active->Description() : "Abra Personagens e escolha quem será usado na próxima Fenda.");
 
     RefreshHero(e, active);
-    const std::size_t total = std::max(in.ownedHeroCount, in.roster.size());
-    SetText(e.collectionSummary, Num(static_cast<std::int64_t>(in.ownedHeroCount)) + " / " +
-                                     Num(static_cast<std::int64_t>(total)) + " personagens");
+    SetText(e.collectionSummary,
+            LobbyKit::CollectionCount(in.ownedHeroCount, in.roster.size()) + " personagens");
     SetText(e.runSummary, RunSummaryText(player));
     RefreshDiceButtons(e, player);
     RefreshActionAvailability(e, in);

@@ -1,5 +1,6 @@
 #include "game/screens/lobby/lobby_kit.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <memory>
@@ -21,11 +22,6 @@ using Engine::WhiteSpace;
 
 namespace {
 
-Color Toward(Color from, Color to, float amount) {
-    return {from.r + (to.r - from.r) * amount, from.g + (to.g - from.g) * amount,
-            from.b + (to.b - from.b) * amount, from.a + (to.a - from.a) * amount};
-}
-
 // What a button goes back to when the pointer leaves it, fixed when the feedback was first given.
 struct ButtonFeedback {
     Color background;
@@ -36,6 +32,11 @@ struct ButtonFeedback {
 };
 
 }  // namespace
+
+std::string CollectionCount(std::size_t owned, std::size_t roster) {
+    return Num(static_cast<std::int64_t>(owned)) + " / " +
+           Num(static_cast<std::int64_t>(std::max(roster, owned)));
+}
 
 float LabelFontSize(int size) {
     if (size < 13) return static_cast<float>(size + 3);
@@ -132,6 +133,12 @@ std::unique_ptr<Element> CreateMetricCard(std::string title, std::string value, 
     return card;
 }
 
+void AddStatLines(Element& card, const char* heading, Color headingColor,
+                  std::initializer_list<StatLine> lines) {
+    card.Add(CreateLabel(heading, 13, headingColor, true)).MarginBottom(4.0f);
+    for (const StatLine& line : lines) card.Add(CreateStatRow(line.title, line.value));
+}
+
 std::unique_ptr<Engine::Image> CreateItemIcon(std::string sprite, float size) {
     auto icon = std::make_unique<Engine::Image>(std::move(sprite));
     icon->Fit(Engine::ImageFit::Contain);
@@ -181,8 +188,9 @@ std::unique_ptr<Button> CreateActionButton(const std::string& title, const std::
 void ApplyV19ButtonJuice(Button* button, Color background, Color text) {
     if (button == nullptr || button->HasClass(kJuiceBoundClass)) return;
     button->AddClass(kJuiceBoundClass);
-    auto feedback = std::make_shared<ButtonFeedback>(ButtonFeedback{
-        background, text, Toward(background, CGold, 0.1f), CGold.WithAlpha(0.62f), CGold.WithAlpha(0.24f)});
+    auto feedback = std::make_shared<ButtonFeedback>(
+        ButtonFeedback{background, text, Color::Lerp(background, CGold, 0.1f), CGold.WithAlpha(0.62f),
+                       CGold.WithAlpha(0.24f)});
     // Only the button's own events: a bubbling one from inside it is not the pointer entering it. A button
     // that cannot be pressed does not light up, but it always goes back to rest when the pointer leaves.
     auto own = [button](const Engine::Event& event) {
@@ -193,7 +201,7 @@ void ApplyV19ButtonJuice(Button* button, Color background, Color text) {
         if (!own(event)) return;
         button->Scale(1.025f)
             .BackgroundColor(feedback->hoverBackground)
-            .TextColor(Toward(feedback->text, Color::White(), 0.15f))
+            .TextColor(Color::Lerp(feedback->text, Color::White(), 0.15f))
             .BorderColor(feedback->hoverBorder);
     });
     button->On(EventType::PointerLeave, [button, feedback, ownAny](Engine::Event& event) {
@@ -205,7 +213,7 @@ void ApplyV19ButtonJuice(Button* button, Color background, Color text) {
     });
     button->On(EventType::PointerDown, [button, feedback, own](Engine::Event& event) {
         if (!own(event)) return;
-        button->Scale(0.965f).BackgroundColor(Toward(feedback->background, CBurgundyBright, 0.18f));
+        button->Scale(0.965f).BackgroundColor(Color::Lerp(feedback->background, CBurgundyBright, 0.18f));
     });
     button->On(EventType::PointerUp, [button, feedback, own](Engine::Event& event) {
         if (!own(event)) return;
@@ -233,8 +241,7 @@ Color GetRarityColor(RPG::CharacterRarity rarity) {
 Color GetItemRarityColor(RPG::ItemRarity rarity) {
     const std::optional<std::string_view> name = Engine::NameOf(rarity);
     if (!name) return CText;
-    std::string lower;
-    for (char c : *name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = Engine::ToLowerInvariant(*name);
     if (lower.find("legend") != std::string::npos) return CGold;
     if (lower.find("epic") != std::string::npos) return CPurpleSoft;
     if (lower.find("rare") != std::string::npos) return RarityBlue;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,8 @@ inline constexpr std::string_view kSelectedTabClass = "lobby-tab-selected";
 
 // A whole number as the pages print it.
 inline std::string Num(std::int64_t value) { return std::to_string(value); }
+// "3 / 10": heroes owned of those the roster shows; heroes the roster lacks still count in the total.
+std::string CollectionCount(std::size_t owned, std::size_t roster);
 
 // Small sizes read larger on a phone: below 13 they grow by 3, up to 18 by 2, from 19 on they stay.
 float LabelFontSize(int size);
@@ -72,6 +75,14 @@ std::unique_ptr<Engine::Element> CreateListRow();
 std::unique_ptr<Engine::Element> CreateEmptyState(std::string title, std::string description);
 std::unique_ptr<Engine::Element> CreateStatRow(std::string title, std::string value);
 std::unique_ptr<Engine::Element> CreateMetricCard(std::string title, std::string value, Color valueColor);
+
+struct StatLine {
+    const char* title;
+    std::string value;
+};
+// A heading in its colour over one stat row a line, added to the card.
+void AddStatLines(Engine::Element& card, const char* heading, Color headingColor,
+                  std::initializer_list<StatLine> lines);
 // An empty sprite path leaves the frame empty.
 std::unique_ptr<Engine::Image> CreateItemIcon(std::string sprite, float size);
 

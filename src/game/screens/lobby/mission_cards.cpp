@@ -38,15 +38,6 @@ void AddBar(Element& parent, float height, float radius, Color track, Color fill
 
 }  // namespace
 
-std::unique_ptr<Engine::Button> CreateMissionButton(std::string text, Color background, Color textColor,
-                                                    int fontSize, float width, float height,
-                                                    std::function<void()> action) {
-    auto button = std::make_unique<Engine::Button>(std::move(text));
-    if (action) button->Clicked(std::move(action));
-    StyleButton(*button, background, textColor, fontSize, width, height);
-    return button;
-}
-
 std::string GetNextMissionMilestoneTextV17(const RPG::MissionBoardDefinition* board,
                                            std::int32_t missionLevel) {
     if (board == nullptr) return "";
@@ -111,8 +102,8 @@ std::unique_ptr<Element> CreateMissionNavigationCardV17(MissionNavigationCard ca
         .MarginTop(10.0f)
         .FlexGrow(1.0f);
     panel
-        ->Add(CreateMissionButton(card.buttonText, CPanelSoft, CIvory, 11, 0.0f, 40.0f,
-                                  std::move(card.onClick)))
+        ->Add(
+            CreateStyledButton(card.buttonText, CPanelSoft, CIvory, 11, 0.0f, 40.0f, std::move(card.onClick)))
         .MarginTop(14.0f);
     return panel;
 }
@@ -179,8 +170,8 @@ std::unique_ptr<Element> CreateMissionCardV17(const Player::PlayerData& player,
                                    : unlocked ? (completed ? "RESGATAR" : "EM PROGRESSO")
                                               : "BLOQUEADO";
     rewards
-        .Add(CreateMissionButton(buttonText, ready ? CBurgundy : CPanelSoft, ready ? CIvory : CMuted, 10,
-                                 0.0f, 32.0f, std::move(onClaim)))
+        .Add(CreateStyledButton(buttonText, ready ? CBurgundy : CPanelSoft, ready ? CIvory : CMuted, 10, 0.0f,
+                                32.0f, std::move(onClaim)))
         .MarginTop(8.0f)
         .Enabled(ready && unlocked);
     return row;

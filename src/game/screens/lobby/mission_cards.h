@@ -12,9 +12,8 @@
 #include "engine/core/color.h"
 
 namespace Velmo::Engine {
-class Button;
 class Element;
-}  // namespace Velmo::Engine
+}
 namespace Velmo::Player {
 class PlayerData;
 }
@@ -24,11 +23,6 @@ struct MissionDefinition;
 }  // namespace Velmo::RPG
 
 namespace Velmo::UI {
-
-// A button with the kit's look and pointer feedback in these colours from the start.
-std::unique_ptr<Engine::Button> CreateMissionButton(std::string text, Engine::Color background,
-                                                    Engine::Color textColor, int fontSize, float width,
-                                                    float height, std::function<void()> action);
 
 // The first milestone in the board's list order above the mission level that pays something; "" without a
 // board.

@@ -43,8 +43,8 @@ void BuildMissionSubpageHeaderV17(LobbyView& lobby, const std::string& title, co
     Element& card =
         lobby.PageContent().Add(CreateWideInfoCard()).Class("mission-subpage-header").MarginBottom(14.0f);
     Element& row = card.Add(std::make_unique<Element>()).Row().AlignItems(Align::Center);
-    row.Add(CreateMissionButton("‹  MISSÕES", CPanelSoft, CText, 10, 118.0f, 34.0f,
-                                [&lobby] { lobby.OpenPage(LobbyPage::Missions); }))
+    row.Add(CreateStyledButton("‹  MISSÕES", CPanelSoft, CText, 10, 118.0f, 34.0f,
+                               [&lobby] { lobby.OpenPage(LobbyPage::Missions); }))
         .FlexShrink(0.0f);
     Element& text =
         row.Add(std::make_unique<Element>()).Column().FlexGrow(1.0f).FlexBasis(0.0f).MarginLeft(14.0f);
@@ -54,8 +54,8 @@ void BuildMissionSubpageHeaderV17(LobbyView& lobby, const std::string& title, co
         .MarginTop(3.0f);
     const std::int32_t ready =
         claimCategory ? player.GetMissionClaimableCount(*claimCategory) : BoardClaimableCount(player);
-    row.Add(CreateMissionButton("RESGATAR TUDO", CBurgundy, CIvory, 10, 150.0f, 36.0f,
-                                [&lobby, claimCategory] { ClaimAllMissionsV17(lobby, claimCategory); }))
+    row.Add(CreateStyledButton("RESGATAR TUDO", CBurgundy, CIvory, 10, 150.0f, 36.0f,
+                               [&lobby, claimCategory] { ClaimAllMissionsV17(lobby, claimCategory); }))
         .FlexShrink(0.0f)
         .MarginLeft(14.0f)
         .Enabled(ready > 0);

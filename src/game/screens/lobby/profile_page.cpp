@@ -15,17 +15,6 @@ using Engine::Element;
 
 namespace {
 
-struct StatLine {
-    const char* title;
-    std::string value;
-};
-
-void AddStatCard(Element& card, const char* heading, Color headingColor,
-                 std::initializer_list<StatLine> lines) {
-    card.Add(CreateLabel(heading, 13, headingColor, true)).MarginBottom(4.0f);
-    for (const StatLine& line : lines) card.Add(CreateStatRow(line.title, line.value));
-}
-
 void BuildV20RankProfileCard(Element& content, const Player::PlayerData& player) {
     const RPG::PlayerRankTier rank = player.GetCurrentPlayerRank();
     const std::int32_t level = player.PlayerLevel();
@@ -169,50 +158,50 @@ void BuildProfilePage(LobbyView& lobby) {
 
     const Player::PlayerStatistics& s = player.Statistics();
     Element& meta = content.Add(CreateWideInfoCard()).Class("profile-meta").MarginBottom(10.0f);
-    AddStatCard(meta, "METAPROGRESSÃO", CPurpleSoft,
-                {{"PB recebidos", Num(s.totalBattlePointsEarned)},
-                 {"PB gastos", Num(s.totalBattlePointsSpent)},
-                 {"XP total do Passe", Num(s.totalBattlePassXpEarned)},
-                 {"Recompensas Básicas resgatadas", Num(s.battlePassBasicRewardsClaimed)},
-                 {"Recompensas Avançadas resgatadas", Num(s.battlePassAdvancedRewardsClaimed)},
-                 {"Giros nos Slots", Num(s.totalSlotSpins)},
-                 {"Jackpots", Num(s.totalSlotJackpots)},
-                 {"Tickets comprados", Num(s.slotTicketsPurchased)},
-                 {"Ouro gasto em Tickets", Num(s.goldSpentOnSlotTickets)},
-                 {"Poções ganhas nos Slots", Num(s.slotPotionsWon)},
-                 {"Essências ganhas nos Slots", Num(s.slotSoulEssenceWon)},
-                 {"Fragmentos ganhos nos Slots", Num(s.slotSkillFragmentsWon)},
-                 {"Invocações realizadas", Num(s.gachaRolls)},
-                 {"Personagens obtidos no Gacha", Num(s.charactersUnlockedByGacha)},
-                 {"Fragmentos gastos", Num(s.skillFragmentsSpent)},
-                 {"Aprimoramentos de Esquiva", Num(s.dodgeUpgradesPurchased)},
-                 {"Aprimoramentos de Contra", Num(s.counterAttackUpgradesPurchased)},
-                 {"Nível de Missão", Num(player.MissionLevel())},
-                 {"XP de Missão total", Num(player.TotalMissionExperienceEarned())},
-                 {"Missões resgatadas", Num(player.MissionsClaimed())},
-                 {"História resgatadas", Num(player.StoryMissionsClaimed())},
-                 {"Diárias resgatadas", Num(player.DailyMissionsClaimed())},
-                 {"Semanais resgatadas", Num(player.WeeklyMissionsClaimed())},
-                 {"Mensais resgatadas", Num(player.MonthlyMissionsClaimed())}});
+    AddStatLines(meta, "METAPROGRESSÃO", CPurpleSoft,
+                 {{"PB recebidos", Num(s.totalBattlePointsEarned)},
+                  {"PB gastos", Num(s.totalBattlePointsSpent)},
+                  {"XP total do Passe", Num(s.totalBattlePassXpEarned)},
+                  {"Recompensas Básicas resgatadas", Num(s.battlePassBasicRewardsClaimed)},
+                  {"Recompensas Avançadas resgatadas", Num(s.battlePassAdvancedRewardsClaimed)},
+                  {"Giros nos Slots", Num(s.totalSlotSpins)},
+                  {"Jackpots", Num(s.totalSlotJackpots)},
+                  {"Tickets comprados", Num(s.slotTicketsPurchased)},
+                  {"Ouro gasto em Tickets", Num(s.goldSpentOnSlotTickets)},
+                  {"Poções ganhas nos Slots", Num(s.slotPotionsWon)},
+                  {"Essências ganhas nos Slots", Num(s.slotSoulEssenceWon)},
+                  {"Fragmentos ganhos nos Slots", Num(s.slotSkillFragmentsWon)},
+                  {"Invocações realizadas", Num(s.gachaRolls)},
+                  {"Personagens obtidos no Gacha", Num(s.charactersUnlockedByGacha)},
+                  {"Fragmentos gastos", Num(s.skillFragmentsSpent)},
+                  {"Aprimoramentos de Esquiva", Num(s.dodgeUpgradesPurchased)},
+                  {"Aprimoramentos de Contra", Num(s.counterAttackUpgradesPurchased)},
+                  {"Nível de Missão", Num(player.MissionLevel())},
+                  {"XP de Missão total", Num(player.TotalMissionExperienceEarned())},
+                  {"Missões resgatadas", Num(player.MissionsClaimed())},
+                  {"História resgatadas", Num(player.StoryMissionsClaimed())},
+                  {"Diárias resgatadas", Num(player.DailyMissionsClaimed())},
+                  {"Semanais resgatadas", Num(player.WeeklyMissionsClaimed())},
+                  {"Mensais resgatadas", Num(player.MonthlyMissionsClaimed())}});
     Element& stats = content.Add(CreateWideInfoCard()).Class("profile-stats").MarginTop(6.0f);
-    AddStatCard(stats, "ESTATÍSTICAS DA CONTA", CGoldSoft,
-                {{"Runs iniciadas", Num(s.runsStarted)},
-                 {"Runs vencidas", Num(s.runsWon)},
-                 {"Mortes", Num(s.deaths)},
-                 {"Maior Power Level", Num(s.highestPowerLevel)},
-                 {"Maior Run Level", Num(s.bestRunLevel)},
-                 {"Inimigos derrotados", Num(s.enemiesDefeated)},
-                 {"Bosses derrotados", Num(s.bossesDefeated)},
-                 {"Camadas de Barreira quebradas", Num(s.barrierLayersBroken)},
-                 {"20 naturais", Num(s.naturalTwenties)},
-                 {"1 naturais", Num(s.naturalOnes)},
-                 {"Dano causado", Num(s.totalDamageDealt)},
-                 {"Dano recebido", Num(s.totalDamageTaken)},
-                 {"Poções obtidas", Num(s.potionsEarned)},
-                 {"Poções usadas", Num(s.potionsUsed)},
-                 {"Esquivas", Num(s.successfulDodges) + " / " + Num(s.dodgeAttempts)},
-                 {"Contra-ataques", Num(s.successfulCounterAttacks) + " / " + Num(s.counterAttackAttempts)},
-                 {"Tempo de jogo", player.GetFormattedPlayTime()}});
+    AddStatLines(stats, "ESTATÍSTICAS DA CONTA", CGoldSoft,
+                 {{"Runs iniciadas", Num(s.runsStarted)},
+                  {"Runs vencidas", Num(s.runsWon)},
+                  {"Mortes", Num(s.deaths)},
+                  {"Maior Power Level", Num(s.highestPowerLevel)},
+                  {"Maior Run Level", Num(s.bestRunLevel)},
+                  {"Inimigos derrotados", Num(s.enemiesDefeated)},
+                  {"Bosses derrotados", Num(s.bossesDefeated)},
+                  {"Camadas de Barreira quebradas", Num(s.barrierLayersBroken)},
+                  {"20 naturais", Num(s.naturalTwenties)},
+                  {"1 naturais", Num(s.naturalOnes)},
+                  {"Dano causado", Num(s.totalDamageDealt)},
+                  {"Dano recebido", Num(s.totalDamageTaken)},
+                  {"Poções obtidas", Num(s.potionsEarned)},
+                  {"Poções usadas", Num(s.potionsUsed)},
+                  {"Esquivas", Num(s.successfulDodges) + " / " + Num(s.dodgeAttempts)},
+                  {"Contra-ataques", Num(s.successfulCounterAttacks) + " / " + Num(s.counterAttackAttempts)},
+                  {"Tempo de jogo", player.GetFormattedPlayTime()}});
 }
 
 }  // namespace Velmo::UI

@@ -17,15 +17,9 @@ namespace {
 
 std::string Plus(std::int64_t value) { return "+" + Num(value); }
 
-struct StatLine {
-    const char* title;
-    std::string value;
-};
-
 void AddSection(Element& content, const char* heading, std::initializer_list<StatLine> lines) {
     Element& section = content.Add(CreateWideInfoCard()).Class("rift-result-section");
-    section.Add(CreateLabel(heading, 13, CGoldSoft, true)).MarginBottom(4.0f);
-    for (const StatLine& line : lines) section.Add(CreateStatRow(line.title, line.value));
+    AddStatLines(section, heading, CGoldSoft, lines);
 }
 
 }  // namespace

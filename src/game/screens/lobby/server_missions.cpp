@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/number_format.h"
 #include "engine/core/text.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/element.h"
 #include "engine/ui/scheduler.h"
 #include "engine/ui/text_element.h"
@@ -24,8 +25,6 @@ using RPG::MissionCategory;
 namespace {
 
 constexpr Color kTrackColor{1.0f, 1.0f, 1.0f, 0.08f};
-
-Engine::Weak<Element> WeakTo(Element& element) { return Engine::Weak<Element>(&element, element.Token()); }
 
 // Still in the page it was built for: a rebuilt or closed page destroyed it, or took it off the panel.
 Element* Attached(const Engine::Weak<Element>& holder) {
@@ -105,7 +104,7 @@ void AppendLiveMissionsV21(Element* parent, MissionCategory group) {
     holder.MarginTop(10.0f);
     RefreshLiveMissionHolderV21(&holder, group);
     // The task lives and dies with the holder, so a page rebuilt or closed stops it.
-    const Engine::Weak<Element> weak = WeakTo(holder);
+    const Engine::Weak<Element> weak = Engine::MakeWeak(holder);
     holder.Schedule([weak, group] { RefreshLiveMissionHolderV21(Attached(weak), group); })
         .StartingIn(kRemoteMissionsRefreshMs)
         .Every(kRemoteMissionsRefreshMs);
@@ -115,7 +114,7 @@ void RefreshLiveMissionHolderV21(Element* holder, MissionCategory group) {
     Cloud::VelmoCloudClient* client = ReadySession();
     if (holder == nullptr || holder->OwnerPanel() == nullptr || client == nullptr) return;
     const std::string player = client->PlayerId();
-    const Engine::Weak<Element> weak = WeakTo(*holder);
+    const Engine::Weak<Element> weak = Engine::MakeWeak(*holder);
     client->Get(std::string(kRemoteMissionsPath), [weak, group, player](bool ok, const std::string& text) {
         Element* shown = Attached(weak);
         Cloud::VelmoCloudClient* current = ReadySession();
@@ -151,7 +150,7 @@ std::unique_ptr<Element> MakeRemoteMissionCardV21(const RemoteMission& mission, 
     if (mission.claimed) {
         card->Add(CreateLabel("RECOMPENSA ENVIADA AO CORREIO", 10, CGreen, true)).MarginTop(8.0f);
     } else if (mission.claimable && RemoteMissionClaimPath(mission.id)) {
-        const Engine::Weak<Element> weak = WeakTo(holder);
+        const Engine::Weak<Element> weak = Engine::MakeWeak(holder);
         card->Add(CreateCompactButton("RESGATAR RECOMPENSA", CPanelSoft,
                                       [mission, weak, group] { SendClaim(mission, weak, group); }))
             .MarginTop(10.0f)

@@ -38,12 +38,12 @@ Color Accent(bool jackpot, bool pity) { return jackpot ? CGoldSoft : pity ? CPur
 
 const RPG::SlotMachineDefinition kDefaults;
 
-const RPG::SlotMachineDefinition& SettingsOf(const LobbyView& lobby) {
+}  // namespace
+
+const RPG::SlotMachineDefinition& SlotSettingsOf(const LobbyView& lobby) {
     const RPG::SlotMachineDefinition* machine = lobby.SlotMachine();
     return machine != nullptr ? *machine : kDefaults;
 }
-
-}  // namespace
 
 bool SlotJuice::SlotV19Enabled() const {
     const RPG::SlotMachineDefinition* machine = lobby_.SlotMachine();
@@ -126,7 +126,7 @@ void SlotJuice::AnimateSlotSpinJuiceV19(float elapsed, std::array<bool, 3> locke
     }
     if (Element* flash = flash_.Get()) {
         float glow = std::abs(std::sin(13.0f * e)) * 0.045f + 0.018f;
-        if (locked[0] && locked[1]) glow += SettingsOf(lobby_).AnticipationStrength() * 0.05f;
+        if (locked[0] && locked[1]) glow += SlotSettingsOf(lobby_).AnticipationStrength() * 0.05f;
         flash->Opacity(Engine::Clamp01(intensity * glow));
     }
     for (std::size_t i = 0; i < stage_.reelFrames.size(); ++i) {
@@ -146,7 +146,7 @@ Engine::Routine SlotJuice::PlaySlotReelLockPunchV19(std::int32_t reelIndex, bool
     if (!SlotV19Enabled() || reelIndex < 0 || reelIndex > 2) co_return;
     const auto reel = static_cast<std::size_t>(reelIndex);
     if (!stage_.reelFrames[reel]) co_return;
-    const float d = SettingsOf(lobby_).ReelLockPunchDuration();
+    const float d = SlotSettingsOf(lobby_).ReelLockPunchDuration();
     const float intensity = SlotV19Intensity();
     const float side = reelIndex % 2 == 1 ? 1.0f : -1.0f;
 
@@ -167,7 +167,7 @@ Engine::Routine SlotJuice::PlaySlotReelLockPunchV19(std::int32_t reelIndex, bool
 
 Engine::Routine SlotJuice::PlaySlotAnticipationV19(bool jackpot, bool pity) {
     if (!SlotV19Enabled()) co_return;
-    const float s = SettingsOf(lobby_).AnticipationStrength();
+    const float s = SlotSettingsOf(lobby_).AnticipationStrength();
     if (Engine::Label* line = stage_.resultLabel.Get())
         line->Text("ÚLTIMO SELO...").TextColor(Accent(jackpot, pity));
     const Color accent = jackpot ? CGold : pity ? CPurpleSoft : CIvory;
@@ -196,7 +196,7 @@ void SlotJuice::SnapSlotJuiceToResultV19(bool jackpot, bool pity) {
 
 Engine::Routine SlotJuice::PlaySlotJackpotBurstV19() {
     if (!SlotV19Enabled()) co_return;
-    const RPG::SlotMachineDefinition& machine = SettingsOf(lobby_);
+    const RPG::SlotMachineDefinition& machine = SlotSettingsOf(lobby_);
     const std::int32_t count = machine.JackpotBurstParticles();
     if (Engine::Label* line = stage_.resultLabel.Get()) line->Text("★  JACKPOT  ★");
     if (machine.EnableJackpotScreenFlash()) {
@@ -212,7 +212,7 @@ Engine::Routine SlotJuice::PlaySlotJackpotBurstV19() {
 Engine::Routine SlotJuice::PlaySlotNormalBurstV19(bool pity) {
     if (!SlotV19Enabled()) co_return;
     const Color accent = pity ? CPurpleSoft : CGreen;
-    const std::int32_t count = SettingsOf(lobby_).NormalBurstParticles();
+    const std::int32_t count = SlotSettingsOf(lobby_).NormalBurstParticles();
     if (Element* flash = flash_.Get()) flash->BackgroundColor(accent).Opacity(SlotV19Intensity() * 0.12f);
     auto burst = PlaySlotBurstParticlesV19(accent, count, 0.38f, false);
     co_await burst;

@@ -17,6 +17,9 @@
 
 namespace Velmo::UI {
 
+// The machine the lobby was given, or one with every default when it has none.
+const RPG::SlotMachineDefinition& SlotSettingsOf(const LobbyView& lobby);
+
 class SlotJuice {
 public:
     SlotJuice(LobbyView& lobby, SlotStage& stage) : lobby_(lobby), stage_(stage) {}

@@ -38,7 +38,6 @@ public:
     void ClearV17VisualReferences();
 
     bool Playing() const { return slotAnimationPlaying_; }
-    bool SkipRequested() const { return slotSkipRequested_; }
     const SlotStage& Stage() const { return stage_; }
     SlotJuice& Juice() { return juice_; }
     SlotAudio& Audio() { return audio_; }

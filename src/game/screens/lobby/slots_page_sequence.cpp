@@ -18,17 +18,6 @@ namespace Velmo::UI {
 using namespace LobbyKit;
 using Engine::Element;
 
-namespace {
-
-const RPG::SlotMachineDefinition kDefaults;
-
-const RPG::SlotMachineDefinition& SettingsOf(const LobbyView& lobby) {
-    const RPG::SlotMachineDefinition* machine = lobby.SlotMachine();
-    return machine != nullptr ? *machine : kDefaults;
-}
-
-}  // namespace
-
 void SlotsPage::SetResultLine(const std::string& text, Color color) {
     if (Engine::Label* line = stage_.resultLabel.Get()) line->Text(text).TextColor(color);
 }
@@ -45,7 +34,7 @@ Engine::Routine SlotsPage::AnimateSlotResultsV17(std::vector<RPG::SlotSpinResult
     }
     if (Engine::Button* one = slotSpinOneButton_.Get()) one->SetEnabled(false);
     if (Engine::Button* ten = slotSpinTenButton_.Get()) ten->SetEnabled(false);
-    const RPG::SlotMachineDefinition& machine = SettingsOf(lobby_);
+    const RPG::SlotMachineDefinition& machine = SlotSettingsOf(lobby_);
     if (Engine::Button* skip = slotSkipButton_.Get()) {
         const bool allowed = lobby_.SlotMachine() != nullptr && machine.AllowSkipAnimation();
         skip->Displayed(allowed).SetEnabled(allowed);

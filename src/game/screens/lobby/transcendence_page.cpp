@@ -1,6 +1,5 @@
 #include "game/screens/lobby/transcendence_page.h"
 
-#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -19,8 +18,8 @@ using RPG::TranscendenceSkillCatalog;
 
 namespace {
 
-// The sacrifice takes five and always leaves one.
-constexpr std::int32_t kD20KeptAfterSacrifice = 5;
+// The sacrifice takes five and always leaves one, so it opens only above five.
+constexpr std::int32_t kD20Sacrificed = 5;
 constexpr float kSkillCardWidth = 278.0f;
 
 // Wraps and keeps the wide gaps the texts put around their bullets.
@@ -43,7 +42,7 @@ void BuildPointsCard(Element& content, LobbyView& lobby, const Player::PlayerDat
     sacrifice.Name("transcendence-sacrifice-button")
         .MarginTop(12.0f)
         .AlignSelf(Engine::Align::FlexStart)
-        .Enabled(player.D20Count() > kD20KeptAfterSacrifice);
+        .Enabled(player.D20Count() > kD20Sacrificed);
 }
 
 void AddSkillCard(Element& row, LobbyView& lobby, const Player::PlayerData& player,

@@ -53,7 +53,7 @@ std::shared_ptr<const Engine::StyleSheet> SelectorSheet() {
 ProfileSelector BuildProfileSelector(const std::vector<std::string>& usernames, bool vaultSupported) {
     ProfileSelector built;
     built.root = std::make_unique<Element>();
-    Element& selector = built.root->Name("velmo020-profile-selector").Column().MarginBottom(12);
+    Element& selector = built.root->Name(std::string(kProfileSelectorName)).Column().MarginBottom(12);
     selector.AddStyleSheet(SelectorSheet());
 
     selector.Add(std::make_unique<Label>("QUEM IRÁ JOGAR?  •  PERFIS DESTE DISPOSITIVO"))
@@ -66,7 +66,7 @@ ProfileSelector BuildProfileSelector(const std::vector<std::string>& usernames, 
                        .Wrap(Engine::FlexWrap::Wrap);
     for (const std::string& name : usernames) {
         Button& button = row.Add(std::make_unique<Button>(Engine::ToUpperInvariant(name)))
-                             .Class("velmo020-profile-button")
+                             .Class(kProfileButtonClass)
                              .MarginRight(7)
                              .MarginTop(7)
                              .Focusable(true);
@@ -77,12 +77,12 @@ ProfileSelector BuildProfileSelector(const std::vector<std::string>& usernames, 
         selector
             .Add(std::make_unique<Label>("Ao entrar, a senha é protegida no cofre do dispositivo. Toque no "
                                          "perfil para entrar novamente."))
-            .Name("velmo020-profile-hint")
+            .Name(std::string(kProfileHintName))
             .Class("velmo020-profile-hint");
     }
 
     built.forget = &selector.Add(std::make_unique<Button>("ESQUECER SENHA DESTE PERFIL"))
-                        .Name("velmo020-forget-password")
+                        .Name(std::string(kForgetPasswordName))
                         .Class("velmo020-forget-button")
                         .MarginTop(8)
                         .Focusable(true);

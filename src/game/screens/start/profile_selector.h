@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,12 @@
 #include "engine/ui/text_element.h"
 
 namespace Velmo::Core {
+
+// What the block's parts are found by; its style sheet spells the button class again.
+inline constexpr std::string_view kProfileSelectorName = "velmo020-profile-selector";
+inline constexpr std::string_view kProfileButtonClass = "velmo020-profile-button";
+inline constexpr std::string_view kProfileHintName = "velmo020-profile-hint";
+inline constexpr std::string_view kForgetPasswordName = "velmo020-forget-password";
 
 struct ProfileSelector {
     std::unique_ptr<Engine::Element> root;

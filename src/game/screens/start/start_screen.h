@@ -32,10 +32,6 @@ public:
     static constexpr std::string_view kDocumentPath = "ui/start.xml";
     static constexpr std::string_view kStatusOk = "auth-status-ok";
     static constexpr std::string_view kStatusError = "auth-status-error";
-    static constexpr std::string_view kSelectorName = "velmo020-profile-selector";
-    static constexpr std::string_view kForgetButtonName = "velmo020-forget-password";
-    static constexpr std::string_view kHintName = "velmo020-profile-hint";
-    static constexpr std::string_view kProfileButtonClass = "velmo020-profile-button";
 
     // What the screen reaches of the device. The vault may be null (no keyring): remembered passwords are
     // then neither offered nor kept. Both must outlive the component.

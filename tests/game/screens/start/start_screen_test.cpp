@@ -4,6 +4,7 @@
 #include "engine/ui/layout_document.h"
 #include "game/cloud/velmo_credential_vault.h"
 #include "game/cloud/velmo_profile_memory.h"
+#include "game/screens/start/profile_selector.h"
 #include "start_screen_fixture.h"
 #include "support/log_expectations.h"
 
@@ -81,8 +82,7 @@ TEST_F(StartScreenTest, RequiredElementsBindTheScreenAndTheOptionalPanelOnlyTheS
                 object.AddComponent<StartScreen>(&document, StartScreen::Services{&vault, preferences});
             Run(0.05);
             EXPECT_EQ(screen->Bound(), c.binds) << c.name;
-            EXPECT_EQ(document.Q<Engine::Element>(StartScreen::kSelectorName) != nullptr,
-                      c.binds && withPanel)
+            EXPECT_EQ(document.Q<Engine::Element>(kProfileSelectorName) != nullptr, c.binds && withPanel)
                 << c.name;
             scene->Destroy(object);
             Run(0.05);
@@ -178,7 +178,7 @@ TEST_F(StartScreenTest, ARememberedProfileWithAStoredPasswordSignsInWithOneTap) 
     StartClient();
     AddScreen();
     Run(0.3);
-    const auto buttons = panel.Root().QueryAll<Engine::Button>(StartScreen::kProfileButtonClass);
+    const auto buttons = panel.Root().QueryAll<Engine::Button>(kProfileButtonClass);
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0]->Text(), "ALINE");
     EXPECT_EQ(buttons[1]->Text(), "BRUNO");
@@ -211,7 +211,7 @@ TEST_F(StartScreenTest, AProfileWithoutAStoredPasswordMovesTheFocusToThePassword
     StartClient();
     AddScreen();
     Run(0.3);
-    auto* button = panel.Root().QClass<Engine::Button>(StartScreen::kProfileButtonClass);
+    auto* button = panel.Root().QClass<Engine::Button>(kProfileButtonClass);
     ASSERT_NE(button, nullptr);
     {
         Engine::Scene::Dispatch dispatch(*scene);
@@ -245,10 +245,10 @@ TEST_F(StartScreenTest, TheVaultNoteAndTheForgetButtonTellTheTruth) {
         StartScreen* screen = AddScreen(c.vault);
         Run(0.3);
         ASSERT_TRUE(screen->Bound()) << c.name;
-        EXPECT_EQ(panel.Root().Q<Engine::Label>(StartScreen::kHintName) != nullptr, c.note) << c.name;
+        EXPECT_EQ(panel.Root().Q<Engine::Label>(kProfileHintName) != nullptr, c.note) << c.name;
         Type("auth-username", c.typed);
         Type("auth-password", "x");
-        Click(StartScreen::kForgetButtonName);
+        Click(kForgetPasswordName);
         EXPECT_EQ(Get<Engine::TextField>("auth-password").Text(), "") << c.name;
         if (c.deleted) {
             EXPECT_EQ(Status(),

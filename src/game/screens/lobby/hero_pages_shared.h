@@ -1,0 +1,35 @@
+#pragma once
+
+// What the roster and the summon page both build with; only the two halves of HeroPages include it.
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/text.h"
+#include "game/definitions/character_class_data.h"
+#include "game/screens/lobby/lobby_kit.h"
+
+namespace Velmo::UI::HeroPagesShared {
+
+inline bool InOwned(const std::vector<std::string>& owned, std::string_view id) {
+    return std::any_of(owned.begin(), owned.end(),
+                       [id](const std::string& each) { return Engine::EqualsIgnoreCase(each, id); });
+}
+
+// The small picture prefers the icon, the large one the portrait; either falls back to the other.
+inline const std::string& Picture(const CharacterClassData& hero) {
+    return hero.Icon().Empty() ? hero.LobbyPortrait().Text() : hero.Icon().Text();
+}
+
+inline Engine::Button& AddButton(Engine::Element& parent, std::string text, Engine::Color background,
+                                 Engine::Color textColor, int fontSize, float width, float height,
+                                 std::function<void()> action) {
+    auto& button = parent.Add(LobbyKit::CreateCompactButton(std::move(text), background, std::move(action)));
+    LobbyKit::StyleButton(button, background, textColor, fontSize, width, height);
+    return button;
+}
+
+}  // namespace Velmo::UI::HeroPagesShared
