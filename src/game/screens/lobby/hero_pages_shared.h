@@ -24,11 +24,13 @@ inline const std::string& Picture(const CharacterClassData& hero) {
     return hero.Icon().Empty() ? hero.LobbyPortrait().Text() : hero.Icon().Text();
 }
 
+// Styled once, so the pointer's feedback goes back to these colours and not to a compact button's.
 inline Engine::Button& AddButton(Engine::Element& parent, std::string text, Engine::Color background,
                                  Engine::Color textColor, int fontSize, float width, float height,
                                  std::function<void()> action) {
-    auto& button = parent.Add(LobbyKit::CreateCompactButton(std::move(text), background, std::move(action)));
-    LobbyKit::StyleButton(button, background, textColor, fontSize, width, height);
+    auto& button = parent.Add(LobbyKit::CreateStyledButton(std::move(text), background, textColor, fontSize,
+                                                           width, height, std::move(action)));
+    button.MarginBottom(6.0f);
     return button;
 }
 

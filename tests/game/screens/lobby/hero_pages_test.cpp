@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scripted_random.h"
+#include "game/screens/lobby/lobby_kit.h"
 #include "lobby_fixture.h"
 
 namespace Velmo::UI::Testing {
@@ -184,6 +185,31 @@ TEST_F(HeroPagesTest, ThePresentationStartsOnTheActiveHeroAndKeepsAHeroPickedWit
     lobby->Heroes().SelectActiveCharacter(heroes[1].get());
     EXPECT_EQ(Toast(), "Este personagem ainda não foi desbloqueado.");
     EXPECT_EQ(player.ActiveCharacterId(), "knight");
+}
+
+// The pointer passing over the presentation's button leaves it as it was drawn: the gold of the hero in use
+// and the ivory of the others, not the plain text colour.
+TEST_F(HeroPagesTest, ThePresentationButtonsKeepTheirColoursAfterThePointerPasses) {
+    Player();
+    AddHero("raro", CharacterRarity::Rare);
+    LobbyWithHeroes();
+    lobby->OpenPage(LobbyPage::Characters);
+    const auto passOver = [this](const char* text) {
+        Engine::Button& button = *PageButton(text);
+        panel.UpdateLayout();
+        const Engine::Color drawn = button.Style().color;
+        button.Send(Engine::EventType::PointerEnter);
+        button.Send(Engine::EventType::PointerLeave);
+        panel.UpdateLayout();
+        return std::pair{drawn, button.Style().color};
+    };
+    const auto [inUse, inUseAfter] = passOver("HERÓI EM USO");
+    EXPECT_EQ(inUse, LobbyKit::CGoldSoft);
+    EXPECT_EQ(inUseAfter, inUse);
+    Click(*PageButton("VER"));
+    const auto [summon, summonAfter] = passOver("OBTER PELO GACHA");
+    EXPECT_EQ(summon, LobbyKit::CIvory);
+    EXPECT_EQ(summonAfter, summon);
 }
 
 TEST_F(HeroPagesTest, AnOwnedHeroBecomesActiveFromItsPresentation) {
