@@ -69,16 +69,14 @@ void VelmoCloudClient::OnUploadReply(std::uint32_t epoch, std::int32_t mutation,
     }
     if (AccessLost(response)) {
         StopUploads(std::string(kAccessLost));
-    } else if (HttpSucceeded(response) && IsNullReply(response.body)) {
-        RecordFailure(std::string(kUnexpected));
     } else if (HttpSucceeded(response)) {
-        Engine::Result<Receipt> receipt = Engine::FromJson<Receipt>(response.body);
+        Engine::Result<std::optional<Receipt>> receipt = ReadReply<Receipt>(response.body);
         if (!receipt) {
             RecordFailure("Resposta do save inválida: " + receipt.Error());
-        } else if (receipt->version <= expected) {
+        } else if (!*receipt || (*receipt)->version <= expected) {
             RecordFailure(std::string(kUnexpected));
         } else {
-            OnConfirmed(receipt->version, mutation == mutationNumber_, snapshot);
+            OnConfirmed((*receipt)->version, mutation == mutationNumber_, snapshot);
         }
     } else {
         RecordFailure("Sincronização pendente: " + Message(response));
