@@ -147,8 +147,8 @@ private:
     // `firstSent`: this upload was the first to carry the snapshot on its base.
     void OnUploadReply(std::uint32_t epoch, std::int32_t mutation, std::int32_t expected, bool firstSent,
                        Save::PlayerSaveData snapshot, const Engine::HttpResponse& response);
-    void OnConflictCheck(std::uint32_t epoch, std::int32_t mutation, std::int32_t expected,
-                         const Save::PlayerSaveData& snapshot, const Engine::HttpResponse& response);
+    void OnConflictCheck(std::int32_t mutation, std::int32_t expected, const Save::PlayerSaveData& snapshot,
+                         const Engine::HttpResponse& response);
     void OnConfirmed(std::int32_t version, bool newestConfirmed, const Save::PlayerSaveData& snapshot);
     void StopUploads(std::string warning);
     void RecordFailure(std::string warning);
