@@ -120,6 +120,8 @@ private:
     struct SignIn;
 
     double Now() const;
+    // The settings in the form the settings' readers take: nullptr means the defaults.
+    const VelmoCloudSettings* Settings() const { return settings_ ? &*settings_ : nullptr; }
     double TimeoutSeconds() const { return Timeout(); }
     std::string Url(std::string_view path) const { return endpoint_ + std::string(path); }
     // Sends and hands the reply on only while the session epoch is still `epoch`.

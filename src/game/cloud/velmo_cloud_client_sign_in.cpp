@@ -64,8 +64,7 @@ void VelmoCloudClient::Authenticate(const std::string& username, std::string pas
     signIn->done = std::move(done);
     signingIn_ = true;
     ResolveEndpoint(
-        services_.http, ManifestAddress(settings_ ? &*settings_ : nullptr, services_.preferences),
-        TimeoutSeconds(),
+        services_.http, ManifestAddress(Settings(), services_.preferences), TimeoutSeconds(),
         [this, signIn](EndpointResolution resolution) { OnEndpointForSignIn(signIn, std::move(resolution)); },
         Token());
 }
