@@ -36,6 +36,8 @@ VelmoCloudClient* VelmoCloudClient::Instance() { return g_instance; }
 
 bool VelmoCloudClient::SessionReady() { return g_instance != nullptr && g_instance->ready_; }
 
+VelmoCloudClient* VelmoCloudClient::ReadyInstance() { return SessionReady() ? g_instance : nullptr; }
+
 void VelmoCloudClient::Awake() {
     if (g_instance != nullptr && g_instance != this) {
         GetScene().Destroy(Object());

@@ -68,6 +68,8 @@ public:
     static VelmoCloudClient* Instance();
     // True only while the client exists and a signed-in account's save is installed.
     static bool SessionReady();
+    // The single client while SessionReady, else nullptr.
+    static VelmoCloudClient* ReadyInstance();
 
     // ---- CloudSession
     bool IsSessionReady() const override { return ready_; }

@@ -33,8 +33,8 @@ void VelmoLivePresence::SignedOut() {
 }
 
 void VelmoLivePresence::Update() {
-    VelmoCloudClient* client = VelmoCloudClient::Instance();
-    if (client == nullptr || !client->IsSessionReady()) {
+    VelmoCloudClient* client = VelmoCloudClient::ReadyInstance();
+    if (client == nullptr) {
         SignedOut();
         return;
     }

@@ -18,10 +18,6 @@ namespace {
 
 constexpr std::string_view kWarningClass = "cloud-sync-warning";
 
-VelmoCloudClient* ReadyClient() {
-    return VelmoCloudClient::SessionReady() ? VelmoCloudClient::Instance() : nullptr;
-}
-
 bool OnDisplay(const Engine::Element* element) {
     return element != nullptr && element->OwnerPanel() != nullptr;
 }
@@ -139,7 +135,7 @@ VelmoCloudLobbyUI::SyncLabel VelmoCloudLobbyUI::SyncLabelFor(bool conflict, bool
 }
 
 void VelmoCloudLobbyUI::OpenRankings() {
-    if (ReadyClient() == nullptr || root_.Get() == nullptr) return;
+    if (VelmoCloudClient::ReadyInstance() == nullptr || root_.Get() == nullptr) return;
     showingProfile_ = false;
     BuildPanel();
     FetchMetrics();
