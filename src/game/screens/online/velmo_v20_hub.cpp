@@ -27,8 +27,6 @@ namespace {
 
 constexpr float kPaddingY = 24.0f;
 
-bool SignedIn() { return VelmoCloudClient::SessionReady(); }
-
 }  // namespace
 
 void VelmoV20Hub::AttachTo(Engine::GameObject& lobbyRoot) {
@@ -104,7 +102,8 @@ void VelmoV20Hub::RefreshIndicator() {
 }
 
 void VelmoV20Hub::Update() {
-    if (binding_ && SignedIn() && Time().RealtimeSinceStart() >= nextWalletRefresh_) RefreshIndicator();
+    if (binding_ && VelmoCloudClient::SessionReady() && Time().RealtimeSinceStart() >= nextWalletRefresh_)
+        RefreshIndicator();
 }
 
 void VelmoV20Hub::OnDisable() {
@@ -120,7 +119,7 @@ void VelmoV20Hub::OnDisable() {
 }
 
 void VelmoV20Hub::Open() {
-    if (!SignedIn() || !binding_) return;
+    if (!VelmoCloudClient::SessionReady() || !binding_) return;
     Element* root = root_.Get();
     if (root == nullptr) return;
     if (auto* old = overlay_.Get()) old->RemoveFromHierarchy();
