@@ -1,5 +1,9 @@
 // The upload loop: the newest pending save goes up with the server version it builds on; failures wait
 // longer each time; a conflict or a lost authorisation stops uploads until the next sign-in.
+//
+// A reply can be lost after the server stored the save. So each snapshot's fingerprint is written down
+// before it leaves, and a save the server holds that matches one is taken as this device's own: at a 409
+// here, or at the next sign-in when the app quit before the reply came.
 
 #include <algorithm>
 #include <cmath>
