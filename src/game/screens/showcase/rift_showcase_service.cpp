@@ -193,8 +193,7 @@ const UI::CharacterClassData* RiftShowcaseService::ActiveHero() {
     if (Engine::IsBlank(id)) id = player->SelectedClassId();
     const UI::CharacterClassData* hero = nullptr;
     const UI::CharacterClassData* selected = player->SelectedClass();
-    if (selected != nullptr &&
-        (Engine::IsBlank(id) || Engine::EqualsIgnoreCase(id, selected->ClassId()))) {
+    if (selected != nullptr && (Engine::IsBlank(id) || Engine::EqualsIgnoreCase(id, selected->ClassId()))) {
         hero = selected;
     } else if (Engine::IsBlank(id)) {
         return nullptr;
