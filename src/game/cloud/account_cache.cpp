@@ -1,11 +1,11 @@
 #include "game/cloud/account_cache.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <utility>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "game/cloud/fnv_hash.h"
 
 namespace Velmo::Cloud {
 namespace {
@@ -18,18 +18,6 @@ bool IsOrdinaryId(std::string_view id) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
                c == '-' || c == '_' || c == '/';
     });
-}
-
-std::string HashedId(std::string_view id) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : id) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "~";
-    for (int shift = 60; shift >= 0; shift -= 4) out.push_back(kHex[(hash >> shift) & 0xF]);
-    return out;
 }
 
 void Warn(std::string_view what, std::string_view message) {
@@ -50,7 +38,7 @@ std::string CacheFileName(const std::optional<std::string>& playerId) {
         id = *playerId;
         std::replace(id.begin(), id.end(), '/', '_');
     } else {
-        id = HashedId(*playerId);
+        id = "~" + Fnv1aHex(*playerId);
     }
     return "velmo_012_" + id + ".json";
 }

@@ -37,12 +37,13 @@ EndpointResolution ReadManifestReply(const Engine::HttpResponse& response) {
     if (!HttpSucceeded(response)) {
         return {{}, "Não foi possível consultar JSONStorage: " + ClientErrorText(response)};
     }
+    Engine::Result<std::optional<Manifest>> read = ReadReply<Manifest>(response.body);
+    if (!read) return {{}, "JSON inválido: " + read.Error()};
     // A JSON null is a manifest that names nothing, not an unreadable one.
-    if (IsNullReply(response.body)) return {{}, std::string(kNoSafeAddress)};
-    Engine::Result<Manifest> manifest = Engine::FromJson<Manifest>(response.body);
-    if (!manifest) return {{}, "JSON inválido: " + manifest.Error()};
+    if (!*read) return {{}, std::string(kNoSafeAddress)};
+    const Manifest& manifest = **read;
     std::string candidate =
-        Engine::Trim(!Engine::IsBlank(manifest->apiUrl) ? manifest->apiUrl : manifest->apiBaseUrl);
+        Engine::Trim(!Engine::IsBlank(manifest.apiUrl) ? manifest.apiUrl : manifest.apiBaseUrl);
     while (!candidate.empty() && candidate.back() == '/') candidate.pop_back();
     if (!IsSafeUrl(candidate)) return {{}, std::string(kNoSafeAddress)};
     return {std::move(candidate), {}};

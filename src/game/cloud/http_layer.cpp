@@ -46,14 +46,6 @@ std::string_view ReasonPhrase(long status) {
     }
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 }  // namespace
 
 bool NeverConnected(const Engine::HttpResponse& response) {
@@ -98,12 +90,13 @@ Engine::HttpRequest JsonRequest(Engine::HttpMethod method, std::string url, std:
 }
 
 bool IsAdmittedPostPath(std::string_view path) {
-    if (StartsWith(path, "/api/v20/")) return true;
+    if (path.starts_with("/api/v20/")) return true;
     if (path == "/api/live/session/heartbeat") return true;
     constexpr std::string_view missions = "/api/v21/missions/";
     constexpr std::string_view claim = "/claim";
-    return path.size() >= missions.size() + claim.size() && StartsWith(path, missions) &&
-           EndsWith(path, claim);
+    // The length keeps the two from sharing a slash: "/api/v21/missions/claim" names no mission.
+    return path.size() >= missions.size() + claim.size() && path.starts_with(missions) &&
+           path.ends_with(claim);
 }
 
 std::string EscapeUriData(std::string_view text) {

@@ -1,13 +1,16 @@
 #pragma once
 
 // The request layer every call to the server goes through: JSON requests with an optional bearer token,
-// what counts as success, the error text shown for a failed request, and the routes the generic POST
-// admits.
+// what counts as success, how a reply is read as a record, the error text shown for a failed request, and
+// the routes the generic POST admits.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "engine/core/json.h"
+#include "engine/core/result.h"
 #include "engine/net/http_types.h"
 
 namespace Velmo::Cloud {
@@ -22,6 +25,16 @@ std::string ClientErrorText(const Engine::HttpResponse& response);
 
 // A body that is the JSON null: a reply without a record, told apart from one that cannot be read.
 bool IsNullReply(std::string_view body);
+
+// A reply body read as a record: none for a JSON null, which callers tell apart from a record of defaults;
+// a body that does not read fails with the reader's message.
+template <typename T>
+Engine::Result<std::optional<T>> ReadReply(std::string_view body) {
+    if (IsNullReply(body)) return std::optional<T>();
+    Engine::Result<T> record = Engine::FromJson<T>(body);
+    if (!record) return Engine::Fail(record.Error());
+    return std::optional<T>(std::move(*record));
+}
 
 // The error text of a failed request: "409: <the server's message>" when its body is an error record with
 // a message, the client's error text alone when no reply came, else "404 - Not Found".

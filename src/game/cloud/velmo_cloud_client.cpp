@@ -36,6 +36,8 @@ VelmoCloudClient* VelmoCloudClient::Instance() { return g_instance; }
 
 bool VelmoCloudClient::SessionReady() { return g_instance != nullptr && g_instance->ready_; }
 
+VelmoCloudClient* VelmoCloudClient::ReadyInstance() { return SessionReady() ? g_instance : nullptr; }
+
 void VelmoCloudClient::Awake() {
     if (g_instance != nullptr && g_instance != this) {
         GetScene().Destroy(Object());
@@ -66,11 +68,9 @@ void VelmoCloudClient::OnApplicationQuit() {
 
 double VelmoCloudClient::Now() const { return Time().RealtimeSinceStart(); }
 
-float VelmoCloudClient::SyncInterval() const {
-    return Cloud::SyncInterval(settings_ ? &*settings_ : nullptr);
-}
+float VelmoCloudClient::SyncInterval() const { return Cloud::SyncInterval(Settings()); }
 
-std::int32_t VelmoCloudClient::Timeout() const { return RequestTimeout(settings_ ? &*settings_ : nullptr); }
+std::int32_t VelmoCloudClient::Timeout() const { return RequestTimeout(Settings()); }
 
 std::string VelmoCloudClient::RememberedUsername() const {
     return services_.preferences.GetString(UsernamePref, "");
@@ -89,8 +89,7 @@ void VelmoCloudClient::Send(Engine::HttpRequest request, std::uint32_t epoch,
 
 void VelmoCloudClient::CheckServer(Callback done) {
     ResolveEndpoint(
-        services_.http, ManifestAddress(settings_ ? &*settings_ : nullptr, services_.preferences),
-        TimeoutSeconds(),
+        services_.http, ManifestAddress(Settings(), services_.preferences), TimeoutSeconds(),
         [this, done = std::move(done)](const EndpointResolution& resolution) {
             if (!resolution.Ok()) {
                 if (done) {

@@ -68,6 +68,8 @@ public:
     static VelmoCloudClient* Instance();
     // True only while the client exists and a signed-in account's save is installed.
     static bool SessionReady();
+    // The single client while SessionReady, else nullptr.
+    static VelmoCloudClient* ReadyInstance();
 
     // ---- CloudSession
     bool IsSessionReady() const override { return ready_; }
@@ -120,6 +122,8 @@ private:
     struct SignIn;
 
     double Now() const;
+    // The settings in the form the settings' readers take: nullptr means the defaults.
+    const VelmoCloudSettings* Settings() const { return settings_ ? &*settings_ : nullptr; }
     double TimeoutSeconds() const { return Timeout(); }
     std::string Url(std::string_view path) const { return endpoint_ + std::string(path); }
     // Sends and hands the reply on only while the session epoch is still `epoch`.
@@ -147,8 +151,8 @@ private:
     // `firstSent`: this upload was the first to carry the snapshot on its base.
     void OnUploadReply(std::uint32_t epoch, std::int32_t mutation, std::int32_t expected, bool firstSent,
                        Save::PlayerSaveData snapshot, const Engine::HttpResponse& response);
-    void OnConflictCheck(std::uint32_t epoch, std::int32_t mutation, std::int32_t expected,
-                         const Save::PlayerSaveData& snapshot, const Engine::HttpResponse& response);
+    void OnConflictCheck(std::int32_t mutation, std::int32_t expected, const Save::PlayerSaveData& snapshot,
+                         const Engine::HttpResponse& response);
     void OnConfirmed(std::int32_t version, bool newestConfirmed, const Save::PlayerSaveData& snapshot);
     void StopUploads(std::string warning);
     void RecordFailure(std::string warning);

@@ -64,8 +64,7 @@ void VelmoCloudClient::Authenticate(const std::string& username, std::string pas
     signIn->done = std::move(done);
     signingIn_ = true;
     ResolveEndpoint(
-        services_.http, ManifestAddress(settings_ ? &*settings_ : nullptr, services_.preferences),
-        TimeoutSeconds(),
+        services_.http, ManifestAddress(Settings(), services_.preferences), TimeoutSeconds(),
         [this, signIn](EndpointResolution resolution) { OnEndpointForSignIn(signIn, std::move(resolution)); },
         Token());
 }
@@ -106,19 +105,12 @@ void VelmoCloudClient::OnEndpointForSignIn(const std::shared_ptr<SignIn>& signIn
 void VelmoCloudClient::OnLoginReply(const std::shared_ptr<SignIn>& signIn,
                                     const Engine::HttpResponse& response) {
     if (!HttpSucceeded(response)) return FailSignIn(*signIn, Message(response), false);
-    std::string error;
-    std::optional<LoginResult> login;
-    if (!IsNullReply(response.body)) {
-        Engine::Result<LoginResult> read = Engine::FromJson<LoginResult>(response.body);
-        if (read) {
-            login = std::move(*read);
-        } else {
-            error = "Resposta inválida de login: " + read.Error();
-        }
-    }
+    Engine::Result<std::optional<LoginResult>> read = ReadReply<LoginResult>(response.body);
+    if (!read) return FailSignIn(*signIn, "Resposta inválida de login: " + read.Error(), false);
+    const std::optional<LoginResult>& login = *read;
     if (!login || !login->player || Engine::IsBlank(login->accessToken) ||
         Engine::IsBlank(login->player->id)) {
-        return FailSignIn(*signIn, error.empty() ? "Resposta de autenticação incompleta." : error, false);
+        return FailSignIn(*signIn, "Resposta de autenticação incompleta.", false);
     }
 
     token_ = login->accessToken;
@@ -176,22 +168,13 @@ void VelmoCloudClient::OnSaveReply(const std::shared_ptr<SignIn>& signIn,
 
 void VelmoCloudClient::OnCreationReply(const std::shared_ptr<SignIn>& signIn, Save::PlayerSaveData fresh,
                                        const Engine::HttpResponse& response) {
-    std::string error;
-    std::optional<Receipt> receipt;
-    if (HttpSucceeded(response) && !IsNullReply(response.body)) {
-        Engine::Result<Receipt> read = Engine::FromJson<Receipt>(response.body);
-        if (read) {
-            receipt = *read;
-        } else {
-            error = read.Error();
-        }
-    } else if (!HttpSucceeded(response)) {
-        error = "Não foi possível criar o save 0.1.2: " + Message(response);
+    if (!HttpSucceeded(response)) {
+        return FailSignIn(*signIn, "Não foi possível criar o save 0.1.2: " + Message(response), true);
     }
-    if (!error.empty() || !receipt || receipt->version <= 0) {
-        return FailSignIn(*signIn, error.empty() ? "Criação do save falhou." : error, true);
-    }
-    cloudVersion_ = receipt->version;
+    Engine::Result<std::optional<Receipt>> receipt = ReadReply<Receipt>(response.body);
+    if (!receipt) return FailSignIn(*signIn, receipt.Error(), true);
+    if (!*receipt || (*receipt)->version <= 0) return FailSignIn(*signIn, "Criação do save falhou.", true);
+    cloudVersion_ = (*receipt)->version;
     // A pending change of an account whose server save was missing or outdated is dropped.
     cache_.Delete(*playerId_);
     signIn->working = std::move(fresh);

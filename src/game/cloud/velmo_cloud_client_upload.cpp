@@ -1,5 +1,9 @@
 // The upload loop: the newest pending save goes up with the server version it builds on; failures wait
 // longer each time; a conflict or a lost authorisation stops uploads until the next sign-in.
+//
+// A reply can be lost after the server stored the save. So each snapshot's fingerprint is written down
+// before it leaves, and a save the server holds that matches one is taken as this device's own: at a 409
+// here, or at the next sign-in when the app quit before the reply came.
 
 #include <algorithm>
 #include <cmath>
@@ -55,30 +59,29 @@ void VelmoCloudClient::OnUploadReply(std::uint32_t epoch, std::int32_t mutation,
                                      const Engine::HttpResponse& response) {
     // Only the newest fingerprints are kept, and a device offline for long retries many times: one that
     // never reached the server must not push out the one the server may hold from a reply lost before.
+    // Only the upload that added the fingerprint takes it back: an earlier send of the same snapshot may
+    // have reached the server.
     if (NeverConnected(response) && firstSent) ForgetSent(snapshot, expected);
     if (HasStatus(response, 409)) {
         // A reply can be lost after the server stored the save, so a conflict with our own upload is no
         // conflict: look at what the server holds before giving up.
         Send(JsonRequest(Engine::HttpMethod::Get, Url("/api/save"), std::nullopt, *token_, TimeoutSeconds()),
              epoch,
-             [this, epoch, mutation, expected,
-              snapshot = std::move(snapshot)](const Engine::HttpResponse& check) {
-                 OnConflictCheck(epoch, mutation, expected, snapshot, check);
+             [this, mutation, expected, snapshot = std::move(snapshot)](const Engine::HttpResponse& check) {
+                 OnConflictCheck(mutation, expected, snapshot, check);
              });
         return;
     }
     if (AccessLost(response)) {
         StopUploads(std::string(kAccessLost));
-    } else if (HttpSucceeded(response) && IsNullReply(response.body)) {
-        RecordFailure(std::string(kUnexpected));
     } else if (HttpSucceeded(response)) {
-        Engine::Result<Receipt> receipt = Engine::FromJson<Receipt>(response.body);
+        Engine::Result<std::optional<Receipt>> receipt = ReadReply<Receipt>(response.body);
         if (!receipt) {
             RecordFailure("Resposta do save inválida: " + receipt.Error());
-        } else if (receipt->version <= expected) {
+        } else if (!*receipt || (*receipt)->version <= expected) {
             RecordFailure(std::string(kUnexpected));
         } else {
-            OnConfirmed(receipt->version, mutation == mutationNumber_, snapshot);
+            OnConfirmed((*receipt)->version, mutation == mutationNumber_, snapshot);
         }
     } else {
         RecordFailure("Sincronização pendente: " + Message(response));
@@ -86,12 +89,13 @@ void VelmoCloudClient::OnUploadReply(std::uint32_t epoch, std::int32_t mutation,
     EndUpload();
 }
 
-void VelmoCloudClient::OnConflictCheck(std::uint32_t /*epoch*/, std::int32_t mutation, std::int32_t expected,
+void VelmoCloudClient::OnConflictCheck(std::int32_t mutation, std::int32_t expected,
                                        const Save::PlayerSaveData& snapshot,
                                        const Engine::HttpResponse& response) {
     if (AccessLost(response)) {
         StopUploads(std::string(kAccessLost));
     } else if (HasStatus(response, 404)) {
+        // No save on the server after it refused ours: nothing this device sent is there.
         StopUploads(std::string(kConflict));
     } else if (!HttpSucceeded(response)) {
         RecordFailure("Sincronização pendente: " + Message(response));
@@ -99,12 +103,16 @@ void VelmoCloudClient::OnConflictCheck(std::uint32_t /*epoch*/, std::int32_t mut
                !record || !record->save) {
         RecordFailure("Sincronização pendente: Save remoto inválido.");
     } else {
+        // Ours when the server moved past the base this upload built on, nothing of ours was confirmed
+        // since, and what it holds is one of the snapshots this device sent on that base.
         const std::string held = SaveDigest(*record->save);
         const bool ours = record->version > expected && cloudVersion_ == expected &&
                           sent_.baseVersion == expected && sent_.Contains(held);
         if (!ours) {
             StopUploads(std::string(kConflict));
         } else {
+            // The server may hold an earlier snapshot whose reply was lost, and a change may have been queued
+            // since: either way the device is not yet in step.
             const bool newest = mutation == mutationNumber_ && held == SaveDigest(snapshot);
             OnConfirmed(record->version, newest, snapshot);
         }
@@ -120,6 +128,8 @@ void VelmoCloudClient::OnConfirmed(std::int32_t version, bool newestConfirmed,
         warning_.clear();
         dirty_ = false;
     }
+    // A change queued since this snapshot stays pending in the cache, now on the new base; else the
+    // confirmed snapshot is the device's clean copy.
     const bool written =
         dirty_ && pending_ ? WriteAccountCache(*pending_, true) : WriteAccountCache(snapshot, false);
     // The fingerprints belong to the old base. They go only once the cache file names the new one: until
@@ -143,6 +153,7 @@ void VelmoCloudClient::EndUpload() {
     uploadRunning_ = false;
     const double interval = SyncInterval();
     double wait = interval;
+    // Each failure in a row doubles the wait, up to a minute, so a server in trouble is not hammered.
     if (failureCount_ > 0) wait = std::min(60.0, interval * std::pow(2.0, std::min(failureCount_, 5)));
     nextSyncAt_ = Now() + wait;
 }

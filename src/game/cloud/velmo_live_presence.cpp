@@ -5,10 +5,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/guid.h"
 #include "engine/core/json.h"
-#include "engine/core/text.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/scene.h"
 #include "game/cloud/app_identity.h"
+#include "game/cloud/http_layer.h"
 #include "game/cloud/live_time.h"
 #include "game/cloud/velmo_cloud_client.h"
 #include "game/player/player_data.h"
@@ -22,8 +22,6 @@ constexpr const char* kSpeedPath = "/api/v21/speed";
 constexpr const char* kHeartbeatPath = "/api/live/session/heartbeat";
 constexpr const char* kDefaultMessage = "Manutenção programada";
 
-bool IsNullDocument(const std::string& body) { return Engine::Trim(body) == "null"; }
-
 }  // namespace
 
 void VelmoLivePresence::SignedOut() {
@@ -35,8 +33,8 @@ void VelmoLivePresence::SignedOut() {
 }
 
 void VelmoLivePresence::Update() {
-    VelmoCloudClient* client = VelmoCloudClient::Instance();
-    if (client == nullptr || !client->IsSessionReady()) {
+    VelmoCloudClient* client = VelmoCloudClient::ReadyInstance();
+    if (client == nullptr) {
         SignedOut();
         return;
     }
@@ -76,9 +74,8 @@ void VelmoLivePresence::Update() {
 
 void VelmoLivePresence::OnSpeedReply(const std::string& owner, bool ok, const std::string& body) {
     if (!ok || player_ != owner || !VelmoCloudClient::SessionReady()) return;
-    Engine::Result<SpeedStatus> status =
-        IsNullDocument(body) ? Engine::Fail("no record") : Engine::FromJson<SpeedStatus>(body);
-    knownSpeed_ = status ? status->maxMultiplier : kDefaultSpeed;
+    Engine::Result<std::optional<SpeedStatus>> status = ReadReply<SpeedStatus>(body);
+    knownSpeed_ = status && *status ? (*status)->maxMultiplier : kDefaultSpeed;
     if (knownSpeed_ <= 7) knownSpeed_ = kDefaultSpeed;
     ApplyServerSpeed();
 }
@@ -90,14 +87,14 @@ void VelmoLivePresence::ApplyServerSpeed() {
 
 void VelmoLivePresence::OnNoticeReply(bool ok, const std::string& body) {
     if (!ok || !VelmoCloudClient::SessionReady()) return;
-    Engine::Result<Notice> notice = Engine::FromJson<Notice>(body);
-    if (!notice && !IsNullDocument(body)) return;
-    if (!notice || !notice->maintenance) {
+    Engine::Result<std::optional<Notice>> notice = ReadReply<Notice>(body);
+    if (!notice) return;
+    if (!*notice || !(*notice)->maintenance) {
         active_ = false;
         soon_ = false;
         return;
     }
-    const Maintenance& maintenance = *notice->maintenance;
+    const Maintenance& maintenance = *(*notice)->maintenance;
     message_ = maintenance.message.value_or(kDefaultMessage);
     active_ = maintenance.active;
     soon_ = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cloud_client_fixture.h"
+#include "game/cloud/fnv_hash.h"
 #include "game/save/save_json.h"
 #include "support/log_expectations.h"
 
@@ -25,6 +26,14 @@ TEST(CacheFileName, KeepsOrdinaryIdsAndNeverLetsAnIdNameAnotherFile) {
         names.insert(name);
     }
     EXPECT_EQ(names.size(), std::size(odd));
+    // The name an earlier build gave such an id: a changed hash would strand that account's cache.
+    EXPECT_EQ(CacheFileName(std::string("a\\b")), "velmo_012_~e6b9b11904eabd96.json");
+}
+
+TEST(Fnv1aHex, IsTheStandardHashWrittenMostSignificantDigitFirst) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "cbf29ce484222325"}, {"a", "af63dc4c8601ec8c"}, {"foobar", "85944171f73967e8"}};
+    for (const auto& [bytes, hex] : cases) EXPECT_EQ(Fnv1aHex(bytes), hex) << bytes;
 }
 
 class CacheFaultTest : public CloudClientTest {

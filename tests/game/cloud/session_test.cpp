@@ -22,13 +22,16 @@ using SessionTest = CloudClientTest;
 
 TEST_F(SessionTest, SignOutForgetsThePlayerAndShowsTheStartScreen) {
     auto* screens = scene->CreateObject("flow").AddComponent<FakeScreens>();
+    EXPECT_EQ(VelmoCloudClient::ReadyInstance(), nullptr);
     ASSERT_TRUE(SignIn().ok);
+    EXPECT_EQ(VelmoCloudClient::ReadyInstance(), client);
     SaveGold(5);
 
     client->Logout();
 
     EXPECT_EQ(screens->startScreens, 1);
     EXPECT_FALSE(VelmoCloudClient::SessionReady());
+    EXPECT_EQ(VelmoCloudClient::ReadyInstance(), nullptr);
     EXPECT_FALSE(Save::SaveSystem::Load());
     EXPECT_EQ(client->PlayerId(), "");
     EXPECT_FALSE(client->IsSyncPending());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/record_fields.h"
+#include "game/cloud/cloud_records.h"
 
 namespace Velmo::Cloud::CloudLobby {
 
@@ -80,18 +81,7 @@ struct RankingPosition {
     }
 };
 
-struct Account {
-    std::string id;
-    std::string username;
-    std::string createdAt;
-    std::string lastLoginAt;
-
-    static constexpr auto Fields() {
-        using R = Account;
-        return Engine::RecordFields(Engine::Field("id", &R::id), Engine::Field("username", &R::username),
-                                    Engine::Field("createdAt", &R::createdAt),
-                                    Engine::Field("lastLoginAt", &R::lastLoginAt));
-    }
-};
+// The profile's account reply is the account as sign-in names it.
+using Account = Cloud::Account;
 
 }  // namespace Velmo::Cloud::CloudLobby

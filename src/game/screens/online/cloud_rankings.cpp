@@ -26,10 +26,6 @@ std::string Grouped(std::int64_t value) {
     return Engine::FormatNumber(value, "N0", Engine::NumberCulture::Device());
 }
 
-VelmoCloudClient* ReadyClient() {
-    return VelmoCloudClient::SessionReady() ? VelmoCloudClient::Instance() : nullptr;
-}
-
 Engine::Color PlaceColour(std::int64_t position) {
     switch (position) {
         case 1:
@@ -100,7 +96,7 @@ void VelmoCloudLobbyUI::FetchRanking() {
     if (auto* content = content_.Get()) content->Clear();
     const std::uint64_t serial = NewView();
     totalKnown_ = false;
-    VelmoCloudClient* client = ReadyClient();
+    VelmoCloudClient* client = VelmoCloudClient::ReadyInstance();
     if (client == nullptr || !UsableRouteId(selectedMetric_)) return;
     const std::string route = "/api/rankings/" + EscapeUriData(selectedMetric_);
     client->Get(route + "?page=" + std::to_string(page_) + "&pageSize=" + std::to_string(kPageSize),

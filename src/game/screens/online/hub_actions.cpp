@@ -22,10 +22,6 @@ namespace {
 
 constexpr std::size_t kShortestName = 3;
 
-VelmoCloudClient* ReadyClient() {
-    return VelmoCloudClient::SessionReady() ? VelmoCloudClient::Instance() : nullptr;
-}
-
 }  // namespace
 
 Hub::HubActions VelmoV20Hub::Actions() {
@@ -39,7 +35,7 @@ Hub::HubActions VelmoV20Hub::Actions() {
 }
 
 void VelmoV20Hub::ClaimMail(const std::string& mailId) {
-    VelmoCloudClient* client = ReadyClient();
+    VelmoCloudClient* client = VelmoCloudClient::ReadyInstance();
     if (client == nullptr || !UsableRouteId(mailId)) return;
     SetStatus("Verificando resgate no servidor...", true);
     const auto self = Engine::MakeWeak(this);
@@ -60,7 +56,7 @@ void VelmoV20Hub::ClaimMail(const std::string& mailId) {
 }
 
 void VelmoV20Hub::RegisterAttendance() {
-    VelmoCloudClient* client = ReadyClient();
+    VelmoCloudClient* client = VelmoCloudClient::ReadyInstance();
     if (client == nullptr) return;
     const auto self = Engine::MakeWeak(this);
     client->Post("/api/v20/presence/claim", "{}", [self](bool ok, std::string text) {
@@ -81,7 +77,7 @@ void VelmoV20Hub::SendInvite(Engine::TextField& field) {
         ReportFailure("Informe um nome válido.");
         return;
     }
-    VelmoCloudClient* client = ReadyClient();
+    VelmoCloudClient* client = VelmoCloudClient::ReadyInstance();
     if (client == nullptr) return;
     const auto self = Engine::MakeWeak(this);
     client->Post("/api/v20/friends/request", Engine::ToJson(Hub::NameInput{name}),
@@ -97,7 +93,7 @@ void VelmoV20Hub::SendInvite(Engine::TextField& field) {
 }
 
 void VelmoV20Hub::AcceptFriend(const std::string& requester) {
-    VelmoCloudClient* client = ReadyClient();
+    VelmoCloudClient* client = VelmoCloudClient::ReadyInstance();
     if (client == nullptr || !UsableRouteId(requester)) return;
     const auto self = Engine::MakeWeak(this);
     client->Post("/api/v20/friends/" + EscapeUriData(requester) + "/accept", "{}",

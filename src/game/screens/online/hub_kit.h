@@ -1,7 +1,8 @@
 #pragma once
 
 // The player hub's palette and the few parts its overlay and tabs are made of, styled in code: the hub
-// sits on the lobby's document and carries no style sheet of its own. Also its three number formats.
+// sits on the lobby's document and carries no style sheet of its own. Also its three number formats; the
+// live world panel shows its prices with the same one.
 
 #include <cstdint>
 #include <memory>

@@ -53,8 +53,8 @@ void VelmoLiveClient::QueueSprite(const std::string& slug, const std::string& pa
 
 void VelmoLiveClient::AssignSprite(const std::string& slug, const std::string& path,
                                    UI::CharacterClassData* hero, RPG::ItemData* item) {
-    VelmoCloudClient* client = VelmoCloudClient::Instance();
-    if (client == nullptr || !client->IsSessionReady()) return;
+    VelmoCloudClient* client = VelmoCloudClient::ReadyInstance();
+    if (client == nullptr) return;
     // The definitions are looked up again by slug when the picture arrives: either may be gone by then.
     const std::string heroSlug = hero != nullptr ? slug : std::string();
     const std::string itemSlug = item != nullptr ? slug : std::string();
@@ -89,8 +89,8 @@ void VelmoLiveClient::AssignSprite(const std::string& slug, const std::string& p
 
 void VelmoLiveClient::LoadArt(const std::string& path, Engine::Image& image) {
     if (!IsMediaPath(path)) return;
-    VelmoCloudClient* client = VelmoCloudClient::Instance();
-    if (client == nullptr || !client->IsSessionReady()) return;
+    VelmoCloudClient* client = VelmoCloudClient::ReadyInstance();
+    if (client == nullptr) return;
     const Engine::Weak<Engine::Image> target = Engine::MakeWeak(image);
     FetchPicture(client->Endpoint() + path, [target](const std::string& name) {
         if (Engine::Image* shown = target.Get()) shown->Source(name);

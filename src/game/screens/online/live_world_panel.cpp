@@ -2,13 +2,13 @@
 // ten categories, opened from the "MUNDO VIVO" button of the lobby's dock.
 
 #include <array>
-#include <cstdio>
 
 #include "engine/core/text.h"
 #include "engine/scene/weak_handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/cloud/velmo_cloud_client.h"
+#include "game/screens/online/hub_kit.h"
 #include "game/screens/online/velmo_live_client.h"
 
 namespace Velmo::Cloud {
@@ -70,17 +70,6 @@ std::unique_ptr<Element> Row() {
     auto row = std::make_unique<Element>();
     row->Row().Wrap(Engine::FlexWrap::Wrap);
     return row;
-}
-
-// US cents as dollars with a point and two decimals, whatever the device writes.
-std::string Dollars(std::int32_t cents) {
-    const std::int64_t value = cents;
-    const std::int64_t whole = (value < 0 ? -value : value) / 100;
-    const std::int64_t part = (value < 0 ? -value : value) % 100;
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%lld.%02lld", value < 0 ? "-" : "", static_cast<long long>(whole),
-                  static_cast<long long>(part));
-    return text;
 }
 
 }  // namespace
@@ -265,7 +254,7 @@ void VelmoLiveClient::Card(const std::string& title, const std::string& descript
         card.Add(
             Text("OBJETIVO · " + document->metric + "  " + std::to_string(document->target), 11, Dim, true));
     } else if (entry->kind == "bundle") {
-        card.Add(Text("PREÇO · US$ " + Dollars(document->usdCents), 12, Gold, true));
+        card.Add(Text("PREÇO · US$ " + HubKit::Price(document->usdCents), 12, Gold, true));
     }
     if (!document->rewards.empty()) {
         card.Add(

@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_element.h"
 #include "game/cloud/velmo_cloud_client.h"
+#include "game/screens/online/lobby_document.h"
 #include "game/screens/screen_document.h"
 
 namespace Velmo::Cloud {
@@ -17,10 +18,6 @@ namespace Velmo::Cloud {
 namespace {
 
 constexpr std::string_view kWarningClass = "cloud-sync-warning";
-
-VelmoCloudClient* ReadyClient() {
-    return VelmoCloudClient::SessionReady() ? VelmoCloudClient::Instance() : nullptr;
-}
 
 bool OnDisplay(const Engine::Element* element) {
     return element != nullptr && element->OwnerPanel() != nullptr;
@@ -52,12 +49,7 @@ void VelmoCloudLobbyUI::OnDisable() {
 
 void VelmoCloudLobbyUI::BindWhenReady() {
     bindRetry_.Cancel();
-    auto* document = dynamic_cast<Screens::ScreenDocument*>(document_.Get());
-    if (document == nullptr) {
-        document = Object().GetComponentInChildren<Screens::ScreenDocument>(true);
-        if (auto* component = dynamic_cast<Engine::Component*>(document))
-            document_ = Engine::Weak<Engine::Component>(component, component->Token());
-    }
+    Screens::ScreenDocument* document = FindLobbyDocument(Object(), document_);
     Engine::Element* root = document != nullptr ? document->DocumentRoot() : nullptr;
     if (!OnDisplay(root)) {
         bindRetry_ = CallAfter(kBindRetrySeconds, &VelmoCloudLobbyUI::BindWhenReady);
@@ -139,7 +131,7 @@ VelmoCloudLobbyUI::SyncLabel VelmoCloudLobbyUI::SyncLabelFor(bool conflict, bool
 }
 
 void VelmoCloudLobbyUI::OpenRankings() {
-    if (ReadyClient() == nullptr || root_.Get() == nullptr) return;
+    if (VelmoCloudClient::ReadyInstance() == nullptr || root_.Get() == nullptr) return;
     showingProfile_ = false;
     BuildPanel();
     FetchMetrics();

@@ -24,11 +24,6 @@ namespace {
 constexpr const char* kSnapshotPath = "/api/live/snapshot";
 constexpr double kBindRetrySeconds = 0.5;
 
-bool SessionReady() {
-    VelmoCloudClient* client = VelmoCloudClient::Instance();
-    return client != nullptr && client->IsSessionReady();
-}
-
 // What tells an entry apart from every other in the catalogue, visibility aside.
 std::string Identity(const LiveEntry& entry) { return entry.kind + "/" + entry.slug.value_or(""); }
 
@@ -145,8 +140,8 @@ void VelmoLiveClient::Update() {
 }
 
 void VelmoLiveClient::Refresh() {
-    VelmoCloudClient* client = VelmoCloudClient::Instance();
-    if (client == nullptr || !client->IsSessionReady()) return;
+    VelmoCloudClient* client = VelmoCloudClient::ReadyInstance();
+    if (client == nullptr) return;
     if (loading_ && *loading_ == client->SessionEpoch()) return;
     loading_ = client->SessionEpoch();
     const Engine::LifetimeToken alive = Token();
@@ -159,7 +154,8 @@ void VelmoLiveClient::Refresh() {
 
 void VelmoLiveClient::OnSnapshotReply(const std::string& requester, bool ok, const std::string& body) {
     loading_.reset();
-    if (!ActiveAndEnabled() || !SessionReady() || boundPlayer_.value_or("") != requester) return;
+    if (!ActiveAndEnabled() || !VelmoCloudClient::SessionReady() || boundPlayer_.value_or("") != requester)
+        return;
     if (!ok) {
         if (auto* banner = bannerLabel_.Get()) banner->Hide();
         nextPoll_ = Time().RealtimeSinceStart() + RetrySeconds;

@@ -15,6 +15,7 @@
 #include "game/screens/online/hub_kit.h"
 #include "game/screens/online/hub_records.h"
 #include "game/screens/online/hub_tabs.h"
+#include "game/screens/online/lobby_document.h"
 #include "game/screens/online/reply_reading.h"
 #include "game/screens/screen_document.h"
 
@@ -26,8 +27,6 @@ using Engine::Element;
 namespace {
 
 constexpr float kPaddingY = 24.0f;
-
-bool SignedIn() { return VelmoCloudClient::SessionReady(); }
 
 }  // namespace
 
@@ -45,12 +44,7 @@ Engine::Element* VelmoV20Hub::Body() const { return body_.Get(); }
 
 void VelmoV20Hub::TryBind() {
     if (!ActiveAndEnabled() || binding_) return;
-    auto* document = dynamic_cast<Screens::ScreenDocument*>(document_.Get());
-    if (document == nullptr) {
-        document = Object().GetComponentInChildren<Screens::ScreenDocument>(true);
-        if (auto* component = dynamic_cast<Engine::Component*>(document))
-            document_ = Engine::Weak<Engine::Component>(component, component->Token());
-    }
+    Screens::ScreenDocument* document = FindLobbyDocument(Object(), document_);
     Element* root = document != nullptr ? document->DocumentRoot() : nullptr;
     auto* rankings = root != nullptr ? root->Q<Engine::Button>("cloud-rankings-button") : nullptr;
     if (root == nullptr || root->OwnerPanel() == nullptr || rankings == nullptr ||
@@ -104,7 +98,8 @@ void VelmoV20Hub::RefreshIndicator() {
 }
 
 void VelmoV20Hub::Update() {
-    if (binding_ && SignedIn() && Time().RealtimeSinceStart() >= nextWalletRefresh_) RefreshIndicator();
+    if (binding_ && VelmoCloudClient::SessionReady() && Time().RealtimeSinceStart() >= nextWalletRefresh_)
+        RefreshIndicator();
 }
 
 void VelmoV20Hub::OnDisable() {
@@ -120,7 +115,7 @@ void VelmoV20Hub::OnDisable() {
 }
 
 void VelmoV20Hub::Open() {
-    if (!SignedIn() || !binding_) return;
+    if (!VelmoCloudClient::SessionReady() || !binding_) return;
     Element* root = root_.Get();
     if (root == nullptr) return;
     if (auto* old = overlay_.Get()) old->RemoveFromHierarchy();

@@ -37,7 +37,7 @@ struct ShowcaseCueRequest {
     ShowcaseStinger stinger = ShowcaseStinger::None;
 };
 
-// `cut` is the definition's base cue length; `jumpActive` whether the run is fast-forwarding.
+// Cue lengths are multiples of the definition's cut duration. `jumpActive`: the run is fast-forwarding.
 std::optional<ShowcaseCueRequest> ObserveCue(const RiftShowcaseDefinition& definition,
                                              const ShowcaseRunSnapshot& before,
                                              const ShowcaseRunSnapshot& now, bool jumpActive);

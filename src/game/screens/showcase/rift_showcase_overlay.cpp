@@ -23,12 +23,6 @@ constexpr std::array<float, 3> kCutFactors = {1.0f, 0.72f, 1.32f};
 
 void Fill(Element& element) { element.Absolute().Left(0).Right(0).Top(0).Bottom(0); }
 
-// c + 0.75 × (1 − c) on every channel, alpha too.
-Engine::Color TowardWhite(Engine::Color c) {
-    auto lift = [](float v) { return v + 0.75f * (1.0f - v); };
-    return {lift(c.r), lift(c.g), lift(c.b), lift(c.a)};
-}
-
 }  // namespace
 
 RiftShowcaseOverlay::~RiftShowcaseOverlay() { Remove(); }
@@ -97,7 +91,9 @@ void RiftShowcaseOverlay::Build(Element& host, const Engine::LayoutDocument* lay
     if (auto* name = name_.Get()) name->SetText(look.heroName);
     if (auto* event = event_.Get()) event->SetText("RIFT // SIGNATURE");
     if (auto* quote = quote_.Get()) quote->SetText({});
-    const std::array<Engine::Color, 3> colours = {look.first, look.second, TowardWhite(look.first)};
+    // The third bar is the first colour three quarters of the way to white.
+    const std::array<Engine::Color, 3> colours = {
+        look.first, look.second, Engine::Color::Lerp(look.first, Engine::Color::White(), 0.75f)};
     for (std::size_t i = 0; i < cuts_.size(); ++i) {
         if (Element* cut = cuts_[i].Get()) cut->BackgroundColor(colours[i]);
     }

@@ -84,7 +84,7 @@ const Engine::AssetPath& MusicForCombat(const RiftShowcaseDefinition& definition
 
 std::string Quote(const RiftShowcaseDefinition& definition, RiftCue cue, std::string_view classId) {
     const std::string* own = QuoteField(definition, cue);
-    if (own != nullptr && !Engine::Trim(*own).empty()) return *own;
+    if (own != nullptr && !Engine::IsBlank(*own)) return *own;
     return std::string(RiftPersonaDefaults::Quote(classId, definition.signature, cue));
 }
 

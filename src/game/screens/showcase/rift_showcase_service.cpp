@@ -190,13 +190,12 @@ const UI::CharacterClassData* RiftShowcaseService::ActiveHero() {
     const Player::PlayerData* player = player_.Get();
     if (player == nullptr) return nullptr;
     std::string id = player->ActiveCharacterId();
-    if (Engine::Trim(id).empty()) id = player->SelectedClassId();
+    if (Engine::IsBlank(id)) id = player->SelectedClassId();
     const UI::CharacterClassData* hero = nullptr;
     const UI::CharacterClassData* selected = player->SelectedClass();
-    if (selected != nullptr &&
-        (Engine::Trim(id).empty() || Engine::EqualsIgnoreCase(id, selected->ClassId()))) {
+    if (selected != nullptr && (Engine::IsBlank(id) || Engine::EqualsIgnoreCase(id, selected->ClassId()))) {
         hero = selected;
-    } else if (Engine::Trim(id).empty()) {
+    } else if (Engine::IsBlank(id)) {
         return nullptr;
     } else if (Engine::EqualsIgnoreCase(id, lastResolvedId_) &&
                (resolvedAsset_ || Now() - lastAssetScanAt_ <= kAssetRescan)) {
