@@ -57,7 +57,7 @@ public:
 
     // One frame: timers, tooltip, then styles and layout.
     void Update(double seconds);
-    // Recomputes dirty styles, lays out, sends geometry-changed events and runs after-layout tasks.
+    // Recomputes dirty styles, lays out, sends geometry-changed events and places the tooltip.
     void UpdateLayout();
     double Time() const { return time_; }
 
