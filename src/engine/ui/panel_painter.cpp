@@ -19,10 +19,6 @@ namespace {
 // SVG rasters stop growing at this side; the picture is drawn larger from it.
 constexpr std::int32_t kMaxRasterSide = 4096;
 
-bool IsSvg(const std::string& path) {
-    return path.size() >= 4 && (path.ends_with(".svg") || path.ends_with(".SVG"));
-}
-
 std::int32_t RasterSide(float pixels) {
     if (!std::isfinite(pixels)) return 0;
     return std::clamp(static_cast<std::int32_t>(std::ceil(pixels - 0.01f)), 0, kMaxRasterSide);
@@ -299,7 +295,7 @@ std::optional<Vector2> PanelPainter::NaturalSizeOf(const std::string& path) {
     if (const auto found = naturalSizes_.find(resolved); found != naturalSizes_.end()) return found->second;
     std::optional<Vector2> size;
     std::string error;
-    if (IsSvg(resolved)) {
+    if (IsSvgPath(resolved)) {
         Result<Vector2> read = ReadSvgFileSize(resolved);
         if (read) {
             size = *read;
@@ -324,7 +320,7 @@ Texture PanelPainter::TextureAt(const std::string& path, Vector2 drawn) {
     const std::optional<Vector2> natural = NaturalSizeOf(path);
     if (!natural) return {};
     const std::string resolved = ResolvePath(path);
-    if (!IsSvg(resolved)) {
+    if (!IsSvgPath(resolved)) {
         Result<Texture> texture = textures_.Load(resolved);
         return texture ? *texture : Texture{};
     }
