@@ -157,7 +157,6 @@ void ElementCore::AttachSubtree(Panel* panel) {
     panel_ = panel;
     for (const auto& task : tasks_) panel->RegisterTask(task);
     for (const auto& child : children_) child->AttachSubtree(panel);
-    OnAttachToPanel();
 }
 
 void ElementCore::DetachSubtree() {
