@@ -1,7 +1,6 @@
 #include "engine/graphics/sprite_textures.h"
 
 #include "engine/core/log.h"
-#include "engine/core/text.h"
 #include "engine/graphics/sprite_raster_size.h"
 #include "engine/graphics/svg_size.h"
 
@@ -11,10 +10,6 @@ namespace {
 
 // About ten seconds at 60 frames a second.
 constexpr std::uint64_t kForgetAfterFrames = 600;
-
-bool IsSvgPath(const std::string& path) {
-    return path.size() >= 4 && EqualsIgnoreCase(std::string_view(path).substr(path.size() - 4), ".svg");
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include "engine/core/text.h"
 #include "engine/graphics/image_decoder.h"
 
 namespace Velmo::Engine {
@@ -44,6 +45,10 @@ Result<Vector2> ReadSvgFileSize(const std::string& path) {
         width > kMaxSvgSide || height > kMaxSvgSide)
         return Fail("the SVG has no usable size of its own");
     return Vector2{static_cast<float>(width), static_cast<float>(height)};
+}
+
+bool IsSvgPath(std::string_view path) {
+    return path.size() >= 4 && EqualsIgnoreCase(path.substr(path.size() - 4), ".svg");
 }
 
 }  // namespace Velmo::Engine

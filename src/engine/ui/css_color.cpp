@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "engine/core/numbers.h"
+
 namespace Velmo::Engine {
 
 namespace {
@@ -177,26 +179,16 @@ constexpr bool SortedByName() {
 }
 static_assert(SortedByName(), "the named colours are searched by halving");
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
-float ClampTo(float value, float low, float high) { return std::min(std::max(value, low), high); }
-
 // A channel of rgb(): 0..255 or a percentage, as 0..1.
 std::optional<float> RgbChannel(const CssComponent& c) {
-    if (c.token.Is(Type::Number)) return ClampTo(static_cast<float>(c.token.number) / 255.0f, 0.0f, 1.0f);
-    if (c.token.Is(Type::Percentage)) return ClampTo(static_cast<float>(c.token.number) / 100.0f, 0.0f, 1.0f);
+    if (c.token.Is(Type::Number)) return Clamp01(static_cast<float>(c.token.number) / 255.0f);
+    if (c.token.Is(Type::Percentage)) return Clamp01(static_cast<float>(c.token.number) / 100.0f);
     return std::nullopt;
 }
 
 std::optional<float> AlphaChannel(const CssComponent& c) {
-    if (c.token.Is(Type::Number)) return ClampTo(static_cast<float>(c.token.number), 0.0f, 1.0f);
-    if (c.token.Is(Type::Percentage)) return ClampTo(static_cast<float>(c.token.number) / 100.0f, 0.0f, 1.0f);
+    if (c.token.Is(Type::Number)) return Clamp01(static_cast<float>(c.token.number));
+    if (c.token.Is(Type::Percentage)) return Clamp01(static_cast<float>(c.token.number) / 100.0f);
     return std::nullopt;
 }
 
@@ -216,7 +208,7 @@ std::optional<float> Hue(const CssComponent& c) {
 
 std::optional<float> Fraction(const CssComponent& c) {
     if (!c.token.Is(Type::Percentage)) return std::nullopt;
-    return ClampTo(static_cast<float>(c.token.number) / 100.0f, 0.0f, 1.0f);
+    return Clamp01(static_cast<float>(c.token.number) / 100.0f);
 }
 
 Color FromHsl(float hue, float saturation, float lightness, float alpha) {
@@ -280,7 +272,7 @@ std::optional<Color> ColorFunction(const CssComponent& function) {
 }  // namespace
 
 std::optional<Color> NamedCssColor(std::string_view name) {
-    const std::string lower = Lower(name);
+    const std::string lower = LowerAscii(name);
     if (lower == "transparent") return Color::Clear();
     const auto* end = std::end(kNamedColors);
     const auto* found = std::lower_bound(

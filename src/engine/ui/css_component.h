@@ -4,6 +4,7 @@
 // are dropped but remembered (a value such as `1px 2px` differs from `1px, 2px` only by its separators).
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,5 +30,7 @@ std::vector<std::vector<const CssComponent*>> SplitAtCommas(const std::vector<Cs
 
 // ASCII case-insensitive equality, for keywords and property names.
 bool EqualsAsciiNoCase(std::string_view a, std::string_view b);
+// The text with its ASCII capitals lowered; CSS names ignore ASCII case only, so nothing else is mapped.
+std::string LowerAscii(std::string_view text);
 
 }  // namespace Velmo::Engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/code_points.h"
+
 namespace Velmo::Engine {
 
 namespace {
@@ -48,7 +50,7 @@ std::string QuoteToken(std::string_view token) {
     if (token.size() <= kMaxQuotedBytes) return "'" + std::string(token) + "'";
     std::size_t end = kMaxQuotedBytes;
     // Cut at a character boundary, never inside a UTF-8 sequence.
-    while (end > 0 && (static_cast<unsigned char>(token[end]) & 0xC0) == 0x80) --end;
+    while (end > 0 && IsContinuationByte(token[end])) --end;
     return "'" + std::string(token.substr(0, end)) + "...'";
 }
 

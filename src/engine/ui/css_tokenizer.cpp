@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/ui/code_points.h"
+
 namespace Velmo::Engine {
 
 namespace {
@@ -68,7 +70,7 @@ private:
         if (c == '\n') {
             ++line_;
             column_ = 1;
-        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+        } else if (!IsContinuationByte(c)) {
             ++column_;
         }
     }
@@ -222,7 +224,7 @@ private:
                     token.type = Type::Delim;
                     token.text = std::string(1, c);
                     // A character beyond ASCII never starts a delimiter; keep its whole sequence together.
-                    while (!AtEnd() && (static_cast<unsigned char>(Peek()) & 0xC0) == 0x80) {
+                    while (!AtEnd() && IsContinuationByte(Peek())) {
                         token.text += Peek();
                         Advance();
                     }

@@ -12,14 +12,6 @@ namespace {
 
 using Type = CssToken::Type;
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 // Numbers beyond float's range never reach a style.
 std::optional<float> Finite(double value, bool negative) {
     const auto single = static_cast<float>(value);
@@ -341,7 +333,7 @@ bool ReadDeclaration(const CssToken& name, std::span<const CssToken> value, CssE
     const std::vector<CssComponent> items = GroupComponents(value, errors);
     if (errors.Count() != errorsBefore) return false;
     CssToken lowerName = name;
-    lowerName.text = Lower(name.text);
+    lowerName.text = LowerAscii(name.text);
     CssValueContext context(lowerName, items, errors);
     if (items.empty()) {
         context.Fail("missing value for " + lowerName.text);

@@ -4,6 +4,8 @@
 
 #include <utf8proc.h>
 
+#include "engine/ui/code_points.h"
+
 namespace Velmo::Engine {
 
 namespace {
@@ -37,12 +39,6 @@ std::string Normalize(std::string_view text) {
     std::string result(reinterpret_cast<const char*>(out), static_cast<std::size_t>(length));
     std::free(out);
     return result;
-}
-
-std::size_t CodePointCount(std::string_view text) {
-    std::size_t count = 0;
-    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return count;
 }
 
 }  // namespace
@@ -93,9 +89,7 @@ std::string ComposeDeadKey(Key deadKey, std::string_view text) {
         return text == "c" ? "\xC3\xA7" : "\xC3\x87";
     // Only the first character takes the accent; the rest of the input follows it unchanged.
     std::size_t firstLength = 1;
-    while (firstLength < text.size() && (static_cast<unsigned char>(text[firstLength]) & 0xC0) == 0x80) {
-        ++firstLength;
-    }
+    while (firstLength < text.size() && IsContinuationByte(text[firstLength])) ++firstLength;
     std::string composed = ComposeWithMarks(text.substr(0, firstLength), CombiningMark(deadKey));
     if (composed.empty()) return std::string(accent) + std::string(text);
     return composed + std::string(text.substr(firstLength));

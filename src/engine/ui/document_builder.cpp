@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/numbers.h"
 #include "engine/ui/css_error_list.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
@@ -142,8 +143,8 @@ private:
                 field->SetPassword(Bool(node, "password", *password));
             }
             if (const std::string* length = node.Attribute("max-length")) {
-                field->SetMaxLength(
-                    static_cast<std::size_t>(std::max(0.0f, Number(node, "max-length", *length))));
+                const float limit = std::max(0.0f, Number(node, "max-length", *length));
+                field->SetMaxLength(static_cast<std::size_t>(SaturatingCast<std::int64_t>(limit)));
             }
         }
         if (auto* field = dynamic_cast<IntegerField*>(&element); field && value) {
@@ -163,7 +164,7 @@ private:
                     real->SetValueWithoutNotify(Number(node, "value", *value));
                 if (auto* whole = dynamic_cast<SliderInt*>(slider)) {
                     whole->SetValueWithoutNotify(
-                        static_cast<std::int32_t>(std::lround(Number(node, "value", *value))));
+                        SaturatingCast<std::int32_t>(std::round(Number(node, "value", *value))));
                 }
             }
         }
@@ -185,7 +186,7 @@ private:
             if (const std::string* choices = node.Attribute("choices"))
                 dropdown->Choices(SplitOn(*choices, ',', true));
             if (const std::string* index = node.Attribute("index")) {
-                dropdown->SetIndexWithoutNotify(static_cast<int>(Number(node, "index", *index)));
+                dropdown->SetIndexWithoutNotify(SaturatingCast<int>(Number(node, "index", *index)));
             }
         }
     }

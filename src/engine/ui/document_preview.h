@@ -1,6 +1,7 @@
 #pragma once
 
-// A layout document shown alone, without the game: for the test driver's --document.
+// A layout document put on a panel as its content: how a screen made from a document shows it (the
+// lobby), and how the test driver's --document shows one alone, without the game.
 
 #include <filesystem>
 

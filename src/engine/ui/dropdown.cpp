@@ -87,23 +87,22 @@ void DropDown::Open() {
             });
     }
     const Weak<Element> blockerHandle = blocker.Handle();
-    // A press outside the list lands on the blocker itself.
-    blocker.On(EventType::PointerDown, [self, blockerHandle](Event& event) {
-        if (event.target != blockerHandle.Get()) return;
+    // The list outlives its dropdown when that goes first; then it takes itself away.
+    const auto dismiss = [self, blockerHandle] {
         if (DropDown* dropdown = self.Get()) {
             dropdown->Close();
         } else if (Element* orphan = blockerHandle.Get()) {
             orphan->RemoveFromHierarchy();
         }
+    };
+    // A press outside the list lands on the blocker itself.
+    blocker.On(EventType::PointerDown, [blockerHandle, dismiss](Event& event) {
+        if (event.target == blockerHandle.Get()) dismiss();
     });
-    blocker.On(EventType::KeyDown, [self, blockerHandle](Event& event) {
+    blocker.On(EventType::KeyDown, [dismiss](Event& event) {
         if (event.key != Key::Escape) return;
         event.StopPropagation();
-        if (DropDown* dropdown = self.Get()) {
-            dropdown->Close();
-        } else if (Element* orphan = blockerHandle.Get()) {
-            orphan->RemoveFromHierarchy();
-        }
+        dismiss();
     });
     popup_ = blockerHandle;
     panel->Focus(&blocker);

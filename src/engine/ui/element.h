@@ -195,7 +195,8 @@ protected:
 
     // The element's own reaction to an event reaching it (after its handlers, unless prevented).
     virtual void HandleEvent(Event&) {}
-    virtual void OnAttachToPanel() {}
+    // Before the element leaves its panel, so it can take back what it put elsewhere on it (a list on
+    // the top layer).
     virtual void OnDetachFromPanel() {}
     // After a layout moved or resized the element.
     virtual void OnGeometryChanged() {}

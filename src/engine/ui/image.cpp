@@ -56,24 +56,29 @@ Image& Image::NaturalSize(float width, float height) {
 }
 
 Image::Placement Image::Place(float boxWidth, float boxHeight) const {
+    return Place(fit_, natural_, boxWidth, boxHeight);
+}
+
+Image::Placement Image::Place(ImageFit fit, std::optional<MeasuredSize> natural, float boxWidth,
+                              float boxHeight) {
     Placement placement;
     placement.destination = {0.0f, 0.0f, boxWidth, boxHeight};
-    if (!natural_ || natural_->width <= 0.0f || natural_->height <= 0.0f || boxWidth <= 0.0f ||
-        boxHeight <= 0.0f || fit_ == ImageFit::Stretch) {
+    if (!natural || natural->width <= 0.0f || natural->height <= 0.0f || boxWidth <= 0.0f ||
+        boxHeight <= 0.0f || fit == ImageFit::Stretch) {
         return placement;
     }
-    const float scaleX = boxWidth / natural_->width;
-    const float scaleY = boxHeight / natural_->height;
-    if (fit_ == ImageFit::Contain) {
+    const float scaleX = boxWidth / natural->width;
+    const float scaleY = boxHeight / natural->height;
+    if (fit == ImageFit::Contain) {
         const float scale = std::min(scaleX, scaleY);
-        const float w = natural_->width * scale;
-        const float h = natural_->height * scale;
+        const float w = natural->width * scale;
+        const float h = natural->height * scale;
         placement.destination = {(boxWidth - w) * 0.5f, (boxHeight - h) * 0.5f, w, h};
     } else {
         // Cover: scale to fill, then show the centre part of the picture that fits the box.
         const float scale = std::max(scaleX, scaleY);
-        const float visibleW = boxWidth / (natural_->width * scale);
-        const float visibleH = boxHeight / (natural_->height * scale);
+        const float visibleW = boxWidth / (natural->width * scale);
+        const float visibleH = boxHeight / (natural->height * scale);
         placement.source = {(1.0f - visibleW) * 0.5f, (1.0f - visibleH) * 0.5f, visibleW, visibleH};
     }
     return placement;

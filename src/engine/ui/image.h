@@ -32,6 +32,9 @@ public:
         Rect source{0.0f, 0.0f, 1.0f, 1.0f};
     };
     Placement Place(float boxWidth, float boxHeight) const;
+    // The same for any picture of that natural size and fit (a background has no Image element).
+    static Placement Place(ImageFit fit, std::optional<MeasuredSize> natural, float boxWidth,
+                           float boxHeight);
 
 protected:
     std::unique_ptr<Element> CreateBlank() const override { return std::make_unique<Image>(); }

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/file_system.h"
+#include "engine/ui/code_points.h"
 #include "engine/ui/css_error_list.h"
 #include "engine/ui/style_sheet.h"
 
@@ -42,11 +43,7 @@ public:
     int Column(std::ptrdiff_t offset) const {
         const auto at = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), text_.size());
         std::size_t start = starts_[static_cast<std::size_t>(Line(offset)) - 1];
-        int column = 1;
-        for (std::size_t i = start; i < at; ++i) {
-            if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++column;
-        }
-        return column;
+        return 1 + static_cast<int>(CodePointCount(text_.substr(start, at - start)));
     }
 
 private:

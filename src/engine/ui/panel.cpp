@@ -9,8 +9,6 @@
 
 namespace Velmo::Engine {
 
-namespace {}  // namespace
-
 namespace {
 
 // A layer over the whole panel that lets the pointer through where none of its children takes it.

@@ -57,7 +57,7 @@ public:
 
     // One frame: timers, tooltip, then styles and layout.
     void Update(double seconds);
-    // Recomputes dirty styles, lays out, sends geometry-changed events and runs after-layout tasks.
+    // Recomputes dirty styles, lays out, sends geometry-changed events and places the tooltip.
     void UpdateLayout();
     double Time() const { return time_; }
 
@@ -94,7 +94,6 @@ public:
     // Moves, the release and the wheel go to the element until the button is released. Taking the pointer
     // from a pressed button cancels its click (a scroll view starting a drag over it).
     void CapturePointer(Element& element);
-    void ReleasePointer();
     Element* Captured() const { return captured_.Get(); }
 
     // The tooltip shown now, if any.

@@ -121,8 +121,6 @@ void Panel::CapturePointer(Element& element) {
     captured_ = element.Handle();
 }
 
-void Panel::ReleasePointer() { captured_ = {}; }
-
 void Panel::PointerMove(float x, float y) {
     DispatchScope scope;
     UpdateLayout();

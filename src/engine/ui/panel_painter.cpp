@@ -19,36 +19,18 @@ namespace {
 // SVG rasters stop growing at this side; the picture is drawn larger from it.
 constexpr std::int32_t kMaxRasterSide = 4096;
 
-bool IsSvg(const std::string& path) {
-    return path.size() >= 4 && (path.ends_with(".svg") || path.ends_with(".SVG"));
-}
-
 std::int32_t RasterSide(float pixels) {
     if (!std::isfinite(pixels)) return 0;
     return std::clamp(static_cast<std::int32_t>(std::ceil(pixels - 0.01f)), 0, kMaxRasterSide);
 }
 
-// Where a picture of the natural size lands in a box, and which part of it shows: Image::Place for
-// backgrounds, which have no Image element.
-Image::Placement Fit(ImageFit fit, Vector2 natural, float width, float height) {
-    Image::Placement placement;
-    placement.destination = {0.0f, 0.0f, width, height};
-    if (fit == ImageFit::Stretch || natural.x <= 0.0f || natural.y <= 0.0f || width <= 0.0f || height <= 0.0f)
-        return placement;
-    const float scaleX = width / natural.x;
-    const float scaleY = height / natural.y;
-    if (fit == ImageFit::Contain) {
-        const float scale = std::min(scaleX, scaleY);
-        const float w = natural.x * scale;
-        const float h = natural.y * scale;
-        placement.destination = {(width - w) * 0.5f, (height - h) * 0.5f, w, h};
-        return placement;
-    }
-    const float scale = std::max(scaleX, scaleY);
-    const float visibleW = width / (natural.x * scale);
-    const float visibleH = height / (natural.y * scale);
-    placement.source = {(1.0f - visibleW) * 0.5f, (1.0f - visibleH) * 0.5f, visibleW, visibleH};
-    return placement;
+// The part of the texture a placement shows, in its pixels; none when all of it does.
+std::optional<PixelRect> SourcePixels(const Image::Placement& placement, const Texture& texture) {
+    if (!(placement.source.width < 1.0f || placement.source.height < 1.0f)) return std::nullopt;
+    const auto w = static_cast<float>(texture.Width());
+    const auto h = static_cast<float>(texture.Height());
+    return SnapToPixels({placement.source.x * w, placement.source.y * h, placement.source.width * w,
+                         placement.source.height * h});
 }
 
 }  // namespace
@@ -249,8 +231,8 @@ void PanelPainter::PaintBackground(Frame& frame, Element& element, const Transfo
     if (!style.backgroundImage.empty()) {
         if (const std::optional<Vector2> natural = NaturalSizeOf(style.backgroundImage)) {
             const Rect border = BorderBox(element);
-            const Image::Placement placement =
-                Fit(style.backgroundFit, *natural, border.width, border.height);
+            const Image::Placement placement = Image::Place(
+                style.backgroundFit, MeasuredSize{natural->x, natural->y}, border.width, border.height);
             const Rect destination = ToDevice(world, placement.destination, frame.scale);
             // The whole picture's size on screen, of which the source part shows.
             const Vector2 full{rasterFactor * destination.width / placement.source.width,
@@ -259,12 +241,7 @@ void PanelPainter::PaintBackground(Frame& frame, Element& element, const Transfo
             if (texture.Valid()) {
                 TextureDraw how;
                 how.tint = style.backgroundTint;
-                if (placement.source.width < 1.0f || placement.source.height < 1.0f) {
-                    const auto w = static_cast<float>(texture.Width());
-                    const auto h = static_cast<float>(texture.Height());
-                    how.source = SnapToPixels({placement.source.x * w, placement.source.y * h,
-                                               placement.source.width * w, placement.source.height * h});
-                }
+                how.source = SourcePixels(placement, texture);
                 const bool rounded = !radii.IsZero();
                 if (rounded) canvas_.PushRoundedClip(box, radii);
                 canvas_.DrawTexture(texture, destination, how);
@@ -296,12 +273,7 @@ void PanelPainter::PaintImageElement(Frame& frame, Element& element, const Trans
     if (!texture.Valid()) return;
     TextureDraw how;
     how.tint = image.Tint();
-    if (placement.source.width < 1.0f || placement.source.height < 1.0f) {
-        const auto w = static_cast<float>(texture.Width());
-        const auto h = static_cast<float>(texture.Height());
-        how.source = SnapToPixels({placement.source.x * w, placement.source.y * h, placement.source.width * w,
-                                   placement.source.height * h});
-    }
+    how.source = SourcePixels(placement, texture);
     // A rounded picture (an avatar) is cut to its corners.
     const CornerRadii radii = DeviceRadii(image.Style(), world, frame.scale);
     const bool rounded = !radii.IsZero();
@@ -323,7 +295,7 @@ std::optional<Vector2> PanelPainter::NaturalSizeOf(const std::string& path) {
     if (const auto found = naturalSizes_.find(resolved); found != naturalSizes_.end()) return found->second;
     std::optional<Vector2> size;
     std::string error;
-    if (IsSvg(resolved)) {
+    if (IsSvgPath(resolved)) {
         Result<Vector2> read = ReadSvgFileSize(resolved);
         if (read) {
             size = *read;
@@ -348,7 +320,7 @@ Texture PanelPainter::TextureAt(const std::string& path, Vector2 drawn) {
     const std::optional<Vector2> natural = NaturalSizeOf(path);
     if (!natural) return {};
     const std::string resolved = ResolvePath(path);
-    if (!IsSvg(resolved)) {
+    if (!IsSvgPath(resolved)) {
         Result<Texture> texture = textures_.Load(resolved);
         return texture ? *texture : Texture{};
     }

@@ -237,9 +237,8 @@ struct ComputedStyle {
 void ApplyDeclaration(ComputedStyle& style, StyleProperty property, const StyleValue& value);
 // Copies the inherited properties from the parent's computed style.
 void InheritFrom(ComputedStyle& style, const ComputedStyle& parent);
-// Whether a change of the property can move or resize anything (as opposed to repainting only).
-bool AffectsLayout(StyleProperty property);
-// Whether two computed styles differ in a value that AffectsLayout, so layout must run again.
+// Whether two computed styles differ in a value that can move or resize anything (as opposed to
+// repainting only), so layout must run again.
 bool LayoutDiffers(const ComputedStyle& a, const ComputedStyle& b);
 
 }  // namespace Velmo::Engine

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/ui/code_points.h"
 #include "engine/ui/dead_keys.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/text_element.h"
@@ -11,19 +12,11 @@ namespace Velmo::Engine {
 
 namespace {
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::size_t CodePoints(std::string_view text) {
-    std::size_t count = 0;
-    for (char c : text) count += IsContinuation(c) ? 0 : 1;
-    return count;
-}
-
 // The first `count` code points of the text.
 std::string_view FirstCodePoints(std::string_view text, std::size_t count) {
     std::size_t i = 0;
     for (; i < text.size(); ++i) {
-        if (!IsContinuation(text[i])) {
+        if (!IsContinuationByte(text[i])) {
             if (count == 0) break;
             --count;
         }
@@ -77,7 +70,7 @@ void TextFieldBase::SetPassword(bool password) {
 
 void TextFieldBase::SetMaxLength(std::size_t maxLength) {
     maxLength_ = maxLength;
-    if (maxLength_ > 0 && CodePoints(text_) > maxLength_) SetTextWithoutNotify(text_);
+    if (maxLength_ > 0 && CodePointCount(text_) > maxLength_) SetTextWithoutNotify(text_);
 }
 
 std::string TextFieldBase::SelectedText() const {
@@ -87,7 +80,7 @@ std::string TextFieldBase::SelectedText() const {
 void TextFieldBase::Select(std::size_t anchor, std::size_t caret) {
     auto boundary = [&](std::size_t i) {
         i = std::min(i, text_.size());
-        while (i > 0 && i < text_.size() && IsContinuation(text_[i])) --i;
+        while (i > 0 && i < text_.size() && IsContinuationByte(text_[i])) --i;
         return i;
     };
     anchor_ = boundary(anchor);
@@ -98,13 +91,13 @@ void TextFieldBase::Select(std::size_t anchor, std::size_t caret) {
 std::string TextFieldBase::DisplayText() const {
     if (!password_) return text_;
     std::string bullets;
-    for (std::size_t i = CodePoints(text_); i > 0; --i) bullets += kPasswordBullet;
+    for (std::size_t i = CodePointCount(text_); i > 0; --i) bullets += kPasswordBullet;
     return bullets;
 }
 
 std::size_t TextFieldBase::DisplayIndex(std::size_t textIndex) const {
     textIndex = std::min(textIndex, text_.size());
-    return password_ ? CodePoints(std::string_view(text_).substr(0, textIndex)) * kPasswordBullet.size()
+    return password_ ? CodePointCount(std::string_view(text_).substr(0, textIndex)) * kPasswordBullet.size()
                      : textIndex;
 }
 
@@ -136,14 +129,14 @@ std::size_t TextFieldBase::IndexAt(float localX) const {
 std::size_t TextFieldBase::Previous(std::size_t index) const {
     if (index == 0) return 0;
     --index;
-    while (index > 0 && IsContinuation(text_[index])) --index;
+    while (index > 0 && IsContinuationByte(text_[index])) --index;
     return index;
 }
 
 std::size_t TextFieldBase::Next(std::size_t index) const {
     if (index >= text_.size()) return text_.size();
     ++index;
-    while (index < text_.size() && IsContinuation(text_[index])) ++index;
+    while (index < text_.size() && IsContinuationByte(text_[index])) ++index;
     return index;
 }
 
@@ -176,7 +169,7 @@ void TextFieldBase::Insert(std::string_view text) {
     }
     if (maxLength_ > 0) {
         const std::size_t kept =
-            CodePoints(text_) - CodePoints(std::string_view(text_).substr(from, to - from));
+            CodePointCount(text_) - CodePointCount(std::string_view(text_).substr(from, to - from));
         filtered = std::string(FirstCodePoints(filtered, kept >= maxLength_ ? 0 : maxLength_ - kept));
         if (filtered.empty()) return;
     }

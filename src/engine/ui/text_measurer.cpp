@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/code_points.h"
+
 namespace Velmo::Engine {
 
 namespace {
-
-std::size_t CodePoints(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -56,7 +53,7 @@ MeasuredSize SimpleTextMeasurer::Measure(std::string_view text, const FontSpec& 
                        std::isfinite(wrapWidth);
     const float advance = font.size * 0.5f + font.letterSpacing;
     const float lineHeight = font.size * 1.2f;
-    auto widthOf = [&](std::string_view run) { return static_cast<float>(CodePoints(run)) * advance; };
+    auto widthOf = [&](std::string_view run) { return static_cast<float>(CodePointCount(run)) * advance; };
 
     const std::string collapsed = collapse ? CollapseBlanks(text) : std::string();
     const std::string_view source = collapse ? std::string_view(collapsed) : text;

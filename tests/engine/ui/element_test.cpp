@@ -1,5 +1,8 @@
 #include "engine/ui/element.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/document_builder.h"
@@ -211,6 +214,22 @@ TEST(ElementDocument, BuildsWidgetsFromALayoutDocument) {
     ASSERT_FALSE(failed);
     EXPECT_NE(failed.Error().find("bad.xml:2: attribute 'colour'"), std::string::npos) << failed.Error();
     EXPECT_NE(failed.Error().find("bad.xml:3: value is not a number"), std::string::npos) << failed.Error();
+}
+
+TEST(ElementDocument, NumbersBeyondAnIntegerAreHeldAtItsBounds) {
+    auto document = ParseLayoutDocument(R"(<document>
+  <text-field name="field" max-length="1e30"/>
+  <slider name="big" low-value="0" high-value="5000000000" value="4000000000" whole-numbers="true"/>
+  <dropdown name="pick" choices="a, b" index="1e20"/>
+</document>)",
+                                        "big.xml");
+    ASSERT_TRUE(document) << document.Error();
+    auto built = BuildDocument(document.Value());
+    ASSERT_TRUE(built) << built.Error();
+    Element& root = *built.Value();
+    EXPECT_GE(root.Q<TextField>("field")->MaxLength(), std::size_t{1} << 62);
+    EXPECT_EQ(root.Q<SliderInt>("big")->Value(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(root.Q<DropDown>("pick")->Index(), -1);
 }
 
 }  // namespace

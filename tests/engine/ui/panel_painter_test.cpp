@@ -1,5 +1,8 @@
 #include "engine/ui/panel_painter.h"
 
+#include <cstdint>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/text_field.h"
 #include "paint_test_support.h"
 #include "support/log_expectations.h"
+#include "support/temp_folder.h"
 #include "ui_test_support.h"
 
 namespace Velmo::Engine {
@@ -345,6 +349,17 @@ TEST(PanelPainterImages, BackgroundImageCoversAndTints) {
     const RgbaImage image = f.Draw();
     EXPECT_TRUE(Is(image.At(2, 50), {0, 128, 0, 255}));
     EXPECT_TRUE(Is(image.At(97, 50), {0, 128, 0, 255}));
+}
+
+TEST(PanelPainterImages, AnSvgOfAnyCaseIsRasterisedAtTheSizeItIsDrawn) {
+    Velmo::Testing::TempFolder folder;
+    const std::filesystem::path path = folder / "bands.Svg";
+    std::filesystem::copy_file(Testing::GalleryFolder() / "bands.svg", path);
+    PaintFixture f;
+    // bands.svg is 200 × 100; drawn at twice that, its raster is made at twice that too.
+    f.Root().Add(std::make_unique<Image>(path.string())).Fit(ImageFit::Stretch).Absolute().Size(400, 200);
+    f.Draw();
+    EXPECT_EQ(f.painter->Textures().Bytes(), std::int64_t{400} * 200 * 4);
 }
 
 TEST(PanelPainterImages, MissingPictureIsReportedOnceAndLeavesTheBoxEmpty) {
