@@ -1,17 +1,13 @@
 #include "engine/graphics/texture_cache.h"
 
-#include "engine/core/text.h"
 #include "engine/graphics/memory_image.h"
+#include "engine/graphics/svg_size.h"
 
 namespace Velmo::Engine {
 
 namespace {
 
 constexpr std::int64_t kFailureCost = 256;
-
-bool IsSvgPath(const std::string& path) {
-    return path.size() >= 4 && ToLowerInvariant(std::string_view(path).substr(path.size() - 4)) == ".svg";
-}
 
 }  // namespace
 

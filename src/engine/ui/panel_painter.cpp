@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/memory_image.h"
 #include "engine/graphics/svg_size.h"
+#include "engine/scene/weak_handle.h"
 #include "engine/ui/css_error_list.h"
 #include "engine/ui/default_theme.h"
 #include "engine/ui/image.h"
@@ -53,7 +54,7 @@ PanelPainter::PanelState& PanelPainter::StateOf(Panel& panel) {
         if (state->panel.Get() == &panel) return *state;
     }
     auto state = std::make_unique<PanelState>();
-    state->panel = Weak<Panel>(&panel, panel.Token());
+    state->panel = MakeWeak(panel);
     state->measurer = std::make_unique<GraphicsTextMeasurer>(text_, panel.Scale() * pixelRatio_);
     panel.SetTextMeasurer(state->measurer.get());
     const std::shared_ptr<const StyleSheet> theme = DefaultTheme();

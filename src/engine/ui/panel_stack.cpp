@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/weak_handle.h"
+
 namespace Velmo::Engine {
 namespace {
 
@@ -62,7 +64,7 @@ Panel* PanelStack::TopmostAt(float x, float y) {
 void PanelStack::HoverPanel(Panel* panel) {
     Panel* previous = hovered_.Get();
     if (previous && previous != panel) previous->PointerExit();
-    hovered_ = panel ? Weak<Panel>(panel, panel->Token()) : Weak<Panel>();
+    hovered_ = MakeWeak(panel);
 }
 
 void PanelStack::PointerMove(float x, float y) {
@@ -79,7 +81,7 @@ void PanelStack::PointerDown(float x, float y, int button) {
         if (panel != target) panel->Blur();
     }
     if (!target) return;
-    pressed_ = Weak<Panel>(target, target->Token());
+    pressed_ = MakeWeak(target);
     keys_ = pressed_;
     target->PointerDown(x, y, button);
 }

@@ -1,6 +1,7 @@
 #include "game/screens/online/lobby_document.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/weak_handle.h"
 
 namespace Velmo::Cloud {
 
@@ -10,7 +11,7 @@ Screens::ScreenDocument* FindLobbyDocument(Engine::GameObject& lobbyRoot,
     if (document == nullptr) {
         document = lobbyRoot.GetComponentInChildren<Screens::ScreenDocument>(true);
         if (auto* component = dynamic_cast<Engine::Component*>(document))
-            remembered = Engine::Weak<Engine::Component>(component, component->Token());
+            remembered = Engine::MakeWeak(*component);
     }
     return document;
 }

@@ -175,10 +175,8 @@ Engine::Element* RiftShowcaseService::ActiveHost() {
 
     const Engine::Element* panel = confirmedPlayerPanel_.Get();
     if (root != layoutRoot_.Get() || panel == nullptr || panel->OwnerPanel() == nullptr) {
-        layoutRoot_ = Engine::Weak<Engine::Element>(root, root->Token());
-        Engine::Element* found = root->Q("player-panel");
-        confirmedPlayerPanel_ = found != nullptr ? Engine::Weak<Engine::Element>(found, found->Token())
-                                                 : Engine::Weak<Engine::Element>();
+        layoutRoot_ = Engine::MakeWeak(root);
+        confirmedPlayerPanel_ = Engine::MakeWeak(root->Q("player-panel"));
     }
     if (!confirmedPlayerPanel_) return nullptr;
     Engine::Element* host = root->Q("screen");
@@ -249,8 +247,8 @@ void RiftShowcaseService::Begin(const UI::CharacterClassData& hero, Engine::Elem
         audio->StopAllPresentationAudio();
     overlay_.Remove();
     cueActive_ = false;
-    activeCharacter_ = Engine::Weak<const UI::CharacterClassData>(&hero, hero.Token());
-    host_ = Engine::Weak<Engine::Element>(&host, host.Token());
+    activeCharacter_ = Engine::MakeWeak(hero);
+    host_ = Engine::MakeWeak(host);
     hadRun_ = true;
 
     const RiftShowcaseDefinition& config = hero.RiftShowcase();
