@@ -360,7 +360,8 @@ public:
     // 1 when the reward was paid, 0 when there was nothing to pay. Never saves.
     std::int32_t GrantMetaReward(const RPG::MetaReward* reward, std::int32_t multiplier);
 
-    // ---- Missions: progress, rotation, claims and mission level (player_data_missions.cpp)
+    // ---- Missions: progress, rotation, claims and mission level (player_data_missions.cpp and the
+    // player_data_mission_*.cpp beside it)
 
     // The installed board; nullptr until the lobby installs one. The board is shared content and must not
     // change while installed.
@@ -503,7 +504,8 @@ private:
     // Wallet
 
     // Missions
-    // The installed board read once: lookups and candidate lists the rules need on every event.
+    // The installed board read once: lookups and candidate lists the rules need on every event
+    // (player_data_mission_index.h).
     struct MissionBoardIndex;
     void LoadMissionData(const Save::PlayerSaveData& save);
     void WriteMissionSaveData(Save::PlayerSaveData& save) const;
