@@ -117,7 +117,7 @@ public:
     // The one live player state, or nullptr.
     static PlayerData* Instance();
 
-    // ---- Account, level, play time and saving (player_data_core.cpp)
+    // ---- Account, level, play time and saving (player_data_core.cpp, player_data_save_document.cpp)
 
     const std::string& AccountId() const { return accountId_; }
     const std::string& PlayerName() const { return playerName_; }
