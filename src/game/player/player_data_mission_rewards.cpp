@@ -15,6 +15,7 @@
 #include "engine/core/numbers.h"
 #include "game/player/player_data.h"
 #include "game/player/player_data_mission_index.h"
+#include "game/player/player_data_suppression_scope.h"
 
 namespace Velmo::Player {
 
@@ -29,20 +30,6 @@ namespace {
 constexpr std::int32_t kMaxLevelsPerCall = 10000;
 
 void Raise(std::int32_t& counter) { counter = Engine::SaturatingAdd(std::max(counter, 0), 1); }
-
-// What a reward pays never counts towards a mission.
-class SuppressionScope {
-public:
-    explicit SuppressionScope(PlayerData& player) : player_(player) {
-        player_.PushMissionTrackingSuppression();
-    }
-    ~SuppressionScope() { player_.PopMissionTrackingSuppression(); }
-    SuppressionScope(const SuppressionScope&) = delete;
-    SuppressionScope& operator=(const SuppressionScope&) = delete;
-
-private:
-    PlayerData& player_;
-};
 
 }  // namespace
 
