@@ -14,6 +14,7 @@
 
 #include "engine/core/numbers.h"
 #include "game/player/player_data.h"
+#include "game/player/player_data_counters.h"
 #include "game/player/player_data_mission_index.h"
 #include "game/player/player_data_suppression_scope.h"
 
@@ -28,8 +29,6 @@ using MissionRules::FindEntry;
 namespace {
 
 constexpr std::int32_t kMaxLevelsPerCall = 10000;
-
-void Raise(std::int32_t& counter) { counter = Engine::SaturatingAdd(std::max(counter, 0), 1); }
 
 }  // namespace
 
@@ -53,19 +52,19 @@ std::int32_t PlayerData::GrantMissionRewards(const MissionDefinition& mission, b
     // Marked before paying: whatever the payment does, it can never find this claim still open.
     entry->completed = true;
     entry->claimed = true;
-    Raise(missions_.missionsClaimed);
+    Raise(missions_.missionsClaimed, 1);
     switch (category) {
         case MissionCategory::Story:
-            Raise(missions_.storyMissionsClaimed);
+            Raise(missions_.storyMissionsClaimed, 1);
             break;
         case MissionCategory::Daily:
-            Raise(missions_.dailyMissionsClaimed);
+            Raise(missions_.dailyMissionsClaimed, 1);
             break;
         case MissionCategory::Weekly:
-            Raise(missions_.weeklyMissionsClaimed);
+            Raise(missions_.weeklyMissionsClaimed, 1);
             break;
         case MissionCategory::MonthlyPass:
-            Raise(missions_.monthlyMissionsClaimed);
+            Raise(missions_.monthlyMissionsClaimed, 1);
             break;
     }
 
