@@ -40,7 +40,6 @@ public:
     float dropChancePercent = 25.0f;
     std::vector<LootEntry> entries;
 
-    float DropChancePercent() const { return dropChancePercent; }
     const std::vector<LootEntry>& Entries() const { return entries; }
 
     // Rolls the table for a kill at a power level with the engine's global dice: first whether anything

@@ -50,20 +50,6 @@ std::string GetMonthlyPeriodKey(Engine::DateTime utcNow) {
     return text;
 }
 
-std::string GetPeriodKey(MissionCategory category, Engine::DateTime utcNow) {
-    switch (category) {
-        case MissionCategory::Daily:
-            return GetDailyPeriodKey(utcNow);
-        case MissionCategory::Weekly:
-            return GetWeeklyPeriodKey(utcNow);
-        case MissionCategory::MonthlyPass:
-            return GetMonthlyPeriodKey(utcNow);
-        case MissionCategory::Story:
-            break;
-    }
-    return {};
-}
-
 std::string GetMissionResetText(MissionCategory category, Engine::DateTime utcNow) {
     const std::optional<Engine::DateTime> next = NextRenewal(category, utcNow);
     if (!next) return "Permanente";

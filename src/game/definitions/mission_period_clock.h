@@ -17,8 +17,6 @@ std::string GetDailyPeriodKey(Engine::DateTime utcNow);
 std::string GetWeeklyPeriodKey(Engine::DateTime utcNow);
 // "yyyy-MM" of the UTC date.
 std::string GetMonthlyPeriodKey(Engine::DateTime utcNow);
-// The key of a rotating category; empty for Story, which never renews.
-std::string GetPeriodKey(MissionCategory category, Engine::DateTime utcNow);
 
 // Time until the category renews, as "3d 8h" from a whole day on and "8h 40m" below it; "Permanente"
 // for Story. The next renewal is the next UTC midnight, Monday or first of the month.

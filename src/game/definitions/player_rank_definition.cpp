@@ -106,14 +106,6 @@ std::int32_t GetNextPlayerRankLevel(const PlayerRankDefinition* definition, std:
                                  : PlayerRankDefinition::GetFallbackNextLevel(level);
 }
 
-std::optional<PlayerRankTier> GetRankUp(const PlayerRankDefinition* definition, std::int32_t oldLevel,
-                                        std::int32_t newLevel) {
-    PlayerRankTier before = GetPlayerRankForLevel(definition, oldLevel);
-    PlayerRankTier after = GetPlayerRankForLevel(definition, newLevel);
-    if (after.minLevel > before.minLevel) return after;
-    return std::nullopt;
-}
-
 void CheckPlayerRanks(const PlayerRankDefinition& ranks, DefinitionIssues& issues) {
     const auto root = DefinitionIssues::Root();
     if (ranks.tiers.empty()) {

@@ -47,10 +47,6 @@ struct PlayerRankDefinition {
 PlayerRankTier GetPlayerRankForLevel(const PlayerRankDefinition* definition, std::int32_t level);
 // The level at which the next rank starts, or 0 at the top.
 std::int32_t GetNextPlayerRankLevel(const PlayerRankDefinition* definition, std::int32_t level);
-// The rank announced by a level-up from oldLevel to newLevel: the new tier when it starts higher than the
-// old.
-std::optional<PlayerRankTier> GetRankUp(const PlayerRankDefinition* definition, std::int32_t oldLevel,
-                                        std::int32_t newLevel);
 
 // The checks a designer's ranks must pass: at least one tier, the first from level 1 (below it the built-in
 // ranks would show), minimum levels strictly ascending, a title for each, and accent channels within 0..1.

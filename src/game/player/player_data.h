@@ -37,60 +37,13 @@
 #include "game/definitions/rpg_effect.h"
 #include "game/definitions/slot_machine_definition.h"
 #include "game/definitions/slot_spin_result.h"
+#include "game/player/player_statistics.h"
 #include "game/save/player_save_data.h"
 
 namespace Velmo::Player {
 
 // Combat effects intensity.
 enum class RiftVfxPreset : std::int32_t { Reduced = 0, Normal = 1, Intense = 2, Insane = 3 };
-
-// The account's lifetime counters, in the save document's order. All at least 0 once loaded.
-struct PlayerStatistics {
-    std::int32_t runsStarted = 0;
-    std::int32_t runsFinished = 0;
-    std::int32_t runsWon = 0;
-    std::int32_t deaths = 0;
-    std::int32_t highestPowerLevel = 0;
-    std::int32_t bestRunLevel = 0;
-    std::int32_t enemiesDefeated = 0;
-    std::int32_t naturalOnes = 0;
-    std::int32_t naturalTwenties = 0;
-    std::int64_t totalDamageDealt = 0;
-    std::int64_t totalDamageTaken = 0;
-    std::int32_t itemsFound = 0;
-    std::int64_t goldEarned = 0;
-    std::int32_t potionsUsed = 0;
-    std::int32_t potionsEarned = 0;
-    std::int32_t dodgeAttempts = 0;
-    std::int32_t successfulDodges = 0;
-    std::int32_t counterAttackAttempts = 0;
-    std::int32_t successfulCounterAttacks = 0;
-    std::int32_t bossesDefeated = 0;
-    std::int32_t barrierLayersBroken = 0;
-    std::int64_t totalRunXpEarned = 0;
-    std::int64_t totalPermanentXpEarnedInRifts = 0;
-    std::int64_t totalBattlePointsEarned = 0;
-    std::int64_t totalBattlePointsSpent = 0;
-    std::int64_t totalBattlePassXpEarned = 0;
-    std::int32_t battlePassBasicRewardsClaimed = 0;
-    std::int32_t battlePassAdvancedRewardsClaimed = 0;
-    std::int64_t goldSpentOnSlotTickets = 0;
-    std::int32_t slotTicketsPurchased = 0;
-    std::int32_t slotTicketsUsed = 0;
-    std::int32_t totalSlotSpins = 0;
-    std::int32_t totalSlotJackpots = 0;
-    std::int32_t slotPotionsWon = 0;
-    std::int32_t slotSoulEssenceWon = 0;
-    std::int32_t slotSkillFragmentsWon = 0;
-    std::int32_t soulEssenceSpent = 0;
-    std::int32_t gachaRolls = 0;
-    std::int32_t charactersUnlockedByGacha = 0;
-    std::int32_t skillFragmentsSpent = 0;
-    std::int32_t dodgeUpgradesPurchased = 0;
-    std::int32_t counterAttackUpgradesPurchased = 0;
-
-    bool operator==(const PlayerStatistics&) const = default;
-};
 
 class PlayerData : public Engine::Component {
 public:
@@ -117,7 +70,7 @@ public:
     // The one live player state, or nullptr.
     static PlayerData* Instance();
 
-    // ---- Account, level, play time and saving (player_data_core.cpp)
+    // ---- Account, level, play time and saving (player_data_core.cpp, player_data_save_document.cpp)
 
     const std::string& AccountId() const { return accountId_; }
     const std::string& PlayerName() const { return playerName_; }
@@ -360,7 +313,8 @@ public:
     // 1 when the reward was paid, 0 when there was nothing to pay. Never saves.
     std::int32_t GrantMetaReward(const RPG::MetaReward* reward, std::int32_t multiplier);
 
-    // ---- Missions: progress, rotation, claims and mission level (player_data_missions.cpp)
+    // ---- Missions: progress, rotation, claims and mission level (player_data_missions.cpp and the
+    // player_data_mission_*.cpp beside it)
 
     // The installed board; nullptr until the lobby installs one. The board is shared content and must not
     // change while installed.
@@ -500,10 +454,9 @@ private:
     void LoadStatisticsFromSave(const Save::PlayerSaveData& save);
     void WriteStatisticsToSave(Save::PlayerSaveData& save) const;
 
-    // Wallet
-
     // Missions
-    // The installed board read once: lookups and candidate lists the rules need on every event.
+    // The installed board read once: lookups and candidate lists the rules need on every event
+    // (player_data_mission_index.h).
     struct MissionBoardIndex;
     void LoadMissionData(const Save::PlayerSaveData& save);
     void WriteMissionSaveData(Save::PlayerSaveData& save) const;
@@ -544,8 +497,6 @@ private:
     bool ClaimBattlePassTier(std::int32_t level, bool advanced, bool saveImmediately, std::string& message);
     // Takes every repeat waiting on a track in one grant; answers how many were taken.
     std::int32_t ClaimBattlePassRepeats(bool advanced, bool saveImmediately);
-
-    // Slots
 
     // Transcendence (its own file); the loader normalises the document's block in place first.
     void LoadTranscendenceFromSave(Save::PlayerSaveData& save);

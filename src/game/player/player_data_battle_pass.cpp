@@ -12,6 +12,7 @@
 #include "engine/core/text.h"
 #include "game/definitions/battle_pass_curve.h"
 #include "game/player/player_data.h"
+#include "game/player/player_data_counters.h"
 
 namespace Velmo::Player {
 namespace {
@@ -35,10 +36,6 @@ std::vector<std::int32_t>& ClaimedLevels(Save::BattlePassSeasonSaveData& season,
 
 std::int32_t& RepeatClaims(Save::BattlePassSeasonSaveData& season, bool advanced) {
     return advanced ? season.advancedRepeatClaims : season.basicRepeatClaims;
-}
-
-void RaiseCount(std::int32_t& counter, std::int32_t amount) {
-    counter = Engine::SaturatingAdd(std::max(counter, 0), amount);
 }
 
 }  // namespace
@@ -204,9 +201,8 @@ bool PlayerData::ClaimBattlePassTier(std::int32_t level, bool advanced, bool sav
         return false;
     }
 
-    RaiseCount(
-        advanced ? statistics_.battlePassAdvancedRewardsClaimed : statistics_.battlePassBasicRewardsClaimed,
-        1);
+    Raise(advanced ? statistics_.battlePassAdvancedRewardsClaimed : statistics_.battlePassBasicRewardsClaimed,
+          1);
     ReportMissionProgress(RPG::MissionObjectiveType::CollectBattlePassReward, 1);
     SaveIfLoaded(saveImmediately);
     message = bundle.GetDisplayText(1) + " resgatado.";
@@ -225,7 +221,7 @@ std::int32_t PlayerData::ClaimBattlePassRepeats(bool advanced, bool saveImmediat
     if (count <= 0) return 0;
 
     // Every repeat waiting is paid in one grant, its amounts multiplied by their number.
-    RaiseCount(RepeatClaims(*season, advanced), count);
+    Raise(RepeatClaims(*season, advanced), count);
     const std::int32_t granted = GrantRewardBundle(&bundle, count, false);
     season = FindBattlePassSeason(false);
     if (granted <= 0) {
@@ -236,9 +232,8 @@ std::int32_t PlayerData::ClaimBattlePassRepeats(bool advanced, bool saveImmediat
         return 0;
     }
 
-    RaiseCount(
-        advanced ? statistics_.battlePassAdvancedRewardsClaimed : statistics_.battlePassBasicRewardsClaimed,
-        count);
+    Raise(advanced ? statistics_.battlePassAdvancedRewardsClaimed : statistics_.battlePassBasicRewardsClaimed,
+          count);
     ReportMissionProgress(RPG::MissionObjectiveType::CollectBattlePassReward, count);
     SaveIfLoaded(saveImmediately);
     return count;

@@ -8,6 +8,7 @@
 
 #include "engine/core/numbers.h"
 #include "game/player/player_data.h"
+#include "game/player/player_data_counters.h"
 
 namespace Velmo::Player {
 namespace {
@@ -18,10 +19,6 @@ using RPG::MissionObjectiveType;
 constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMaxSpinsPerRequest = 1000;
 constexpr std::size_t kHistoryLength = 12;
-
-void Raise(std::int32_t& counter, std::int32_t amount) {
-    counter = Engine::SaturatingAdd(std::max(counter, 0), amount);
-}
 
 // Room left below the 32-bit maximum.
 std::int32_t RoomBelowMax(std::int32_t counter) { return kMaxInt32 - std::max(counter, 0); }

@@ -6,6 +6,7 @@
 
 #include "engine/core/numbers.h"
 #include "game/player/player_data.h"
+#include "game/player/player_data_counters.h"
 
 namespace Velmo::Player {
 namespace {
@@ -66,11 +67,6 @@ constexpr Counter<std::int64_t> kCounters64[] = {
     {&Save::PlayerSaveData::totalBattlePassXpEarned, &PlayerStatistics::totalBattlePassXpEarned},
     {&Save::PlayerSaveData::goldSpentOnSlotTickets, &PlayerStatistics::goldSpentOnSlotTickets},
 };
-
-template <typename Int>
-void Raise(Int& counter, Int amount) {
-    counter = Engine::SaturatingAdd(std::max<Int>(counter, 0), amount);
-}
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 #include "engine/core/numbers.h"
 #include "engine/core/text.h"
 #include "game/player/player_data.h"
+#include "game/player/player_data_counters.h"
+#include "game/player/player_data_suppression_scope.h"
 
 namespace Velmo::Player {
 namespace {
@@ -18,32 +20,8 @@ using RPG::MissionObjectiveType;
 
 constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
 
-void Raise(std::int32_t& balance, std::int32_t amount) {
-    balance = Engine::SaturatingAdd(std::max(balance, 0), amount);
-}
-
-void Raise(std::int64_t& counter, std::int64_t amount) {
-    counter = Engine::SaturatingAdd(std::max<std::int64_t>(counter, 0), amount);
-}
-
 // Lowers a counter kept for the record, never below 0.
 void Lower(std::int32_t& counter, std::int32_t amount) { counter = std::max(counter - amount, 0); }
-
-// Suppresses mission tracking for as long as it lives, so that a grant that ends early still pops.
-class SuppressionScope {
-public:
-    SuppressionScope(PlayerData& player, bool active) : player_(active ? &player : nullptr) {
-        if (player_ != nullptr) player_->PushMissionTrackingSuppression();
-    }
-    ~SuppressionScope() {
-        if (player_ != nullptr) player_->PopMissionTrackingSuppression();
-    }
-    SuppressionScope(const SuppressionScope&) = delete;
-    SuppressionScope& operator=(const SuppressionScope&) = delete;
-
-private:
-    PlayerData* player_;
-};
 
 }  // namespace
 

@@ -33,8 +33,9 @@ public:
     static void SetInstance(CloudSession* session);
 };
 
-// Registers a session for the lifetime of this object, for the client to hold as a member (and tests to
-// hold on the stack). Unregisters only if the session is still the registered one.
+// Registers a session for the lifetime of this object, for a session whose registration lasts exactly as
+// long as its holder (the client registers itself from Awake to OnDestroy instead). Unregisters only if the
+// session is still the registered one, so a later registration is never undone.
 class CloudSessionRegistration {
 public:
     explicit CloudSessionRegistration(CloudSession& session);

@@ -189,9 +189,7 @@ TEST(PeriodKeys, FollowTheUtcCalendar) {
         EXPECT_EQ(GetDailyPeriodKey(c.now), c.daily);
         EXPECT_EQ(GetWeeklyPeriodKey(c.now), c.weekly) << c.daily;
         EXPECT_EQ(GetMonthlyPeriodKey(c.now), c.monthly) << c.daily;
-        EXPECT_EQ(GetPeriodKey(MissionCategory::Weekly, c.now), c.weekly);
     }
-    EXPECT_EQ(GetPeriodKey(MissionCategory::Story, Utc(2026, 1, 1)), "");
 }
 
 TEST(ResetText, CountsDownToTheNextRenewal) {

@@ -99,17 +99,6 @@ TEST(RankTier, BlankTextsFallBack) {
     EXPECT_EQ(tier.ShortName(), "LÍDER");
 }
 
-TEST(RankUp, IsAnnouncedWhenALevelUpEntersAHigherTier) {
-    const std::optional<PlayerRankTier> up = GetRankUp(nullptr, 49, 50);
-    ASSERT_TRUE(up.has_value());
-    EXPECT_EQ(up->DisplayName(), "EXPLORADOR I");
-    EXPECT_EQ(up->accent, (Engine::Color{0.36f, 0.78f, 0.52f, 1.0f}));
-    EXPECT_FALSE(GetRankUp(nullptr, 50, 74).has_value());
-    const std::optional<PlayerRankTier> jump = GetRankUp(nullptr, 1, 120);
-    ASSERT_TRUE(jump.has_value());
-    EXPECT_EQ(jump->DisplayName(), "EXPLORADOR III");
-}
-
 TEST(RankDefinition, ReadsFromAContentFile) {
     Engine::Result<PlayerRankDefinition> definition = Engine::FromJson<PlayerRankDefinition>(
         R"({"tiers": [{"minLevel": 3, "displayName": "NOVATO", "accent": {"r": 0.5, "g": 0.25, "b": 1.0, "a": 1.0}}]})",

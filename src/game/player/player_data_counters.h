@@ -1,0 +1,19 @@
+#pragma once
+
+// How the live state adds to a balance or a counter: a negative value counts as 0 and the sum stops at the
+// type's maximum, since a counter that wrapped would read as nothing and then be saved as nothing.
+// Private to the player library.
+
+#include <algorithm>
+#include <type_traits>
+
+#include "engine/core/numbers.h"
+
+namespace Velmo::Player {
+
+template <typename Int>
+void Raise(Int& counter, std::type_identity_t<Int> amount) {
+    counter = Engine::SaturatingAdd(std::max<Int>(counter, 0), amount);
+}
+
+}  // namespace Velmo::Player
