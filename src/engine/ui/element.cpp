@@ -242,6 +242,12 @@ bool ElementCore::DisplayedInHierarchy() const {
     return true;
 }
 
+bool ElementCore::DisplayedNow() const {
+    if (const StyleValue* set = codeStyle_.Find(StyleProperty::Display))
+        return *set != StyleValue(static_cast<std::uint8_t>(Display::None));
+    return computed_.display != Display::None;
+}
+
 bool ElementCore::CanFocus() const {
     return focusable_ && panel_ && EnabledInHierarchy() && DisplayedInHierarchy() &&
            computed_.visibility == Visibility::Visible;

@@ -134,6 +134,9 @@ public:
     bool HasPseudoState(PseudoState state) const;
     // Not display: none here nor in any ancestor (after the last style update).
     bool DisplayedInHierarchy() const;
+    // Not display: none itself, counting a display set in code since the last style update, so a toggle
+    // reads what it has just set; the style sheets' answer otherwise.
+    bool DisplayedNow() const;
 
     // style
     void SetStyle(StyleProperty property, StyleValue value);

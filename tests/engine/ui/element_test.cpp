@@ -160,6 +160,25 @@ TEST(ElementStyle, CodeBeatsInlineStyleWhichBeatsSheets) {
     EXPECT_EQ(button.Style().height, Length::Auto());
 }
 
+TEST(ElementStyle, DisplayedNowCountsCodeBeforeTheNextStylePass) {
+    Panel panel;
+    auto sheet = ParseStyleSheet(".hidden { display: none }", "test.css");
+    ASSERT_TRUE(sheet) << sheet.Error();
+    panel.Root().AddStyleSheet(std::make_shared<const StyleSheet>(std::move(sheet.Value())));
+    Element& box = panel.Root().Add(std::make_unique<Element>()).Class("hidden");
+    panel.UpdateLayout();
+    EXPECT_FALSE(box.DisplayedNow()) << "the sheet hides it";
+    box.Displayed(true);
+    EXPECT_TRUE(box.DisplayedNow()) << "shown in code, before any style pass";
+    box.Hide();
+    EXPECT_FALSE(box.DisplayedNow());
+    box.ClearStyle(StyleProperty::Display);
+    box.RemoveClass("hidden");
+    EXPECT_FALSE(box.DisplayedNow()) << "the sheets answer again from their last pass";
+    panel.UpdateLayout();
+    EXPECT_TRUE(box.DisplayedNow());
+}
+
 TEST(ElementStyle, OnlyDirtySubtreesAreRecomputed) {
     Panel panel;
     Element& a = panel.Root().Add(std::make_unique<Element>());

@@ -311,10 +311,7 @@ void RiftAutoConfigDialog::Hide() {
 
 bool RiftAutoConfigDialog::Open() const {
     const Element* overlay = overlay_.Get();
-    if (overlay == nullptr) return false;
-    const Engine::StyleValue* display = overlay->CodeStyle().Find(Engine::StyleProperty::Display);
-    return display == nullptr ||
-           *display != Engine::StyleValue(static_cast<std::uint8_t>(Engine::Display::None));
+    return overlay != nullptr && overlay->DisplayedNow();
 }
 
 }  // namespace Velmo::UI

@@ -101,10 +101,7 @@ void RiftCombatUI::ShowRoot(bool shown) {
 
 bool RiftCombatUI::RootShown() const {
     const Element* root = root_.Get();
-    if (root == nullptr) return false;
-    const Engine::StyleValue* display = root->CodeStyle().Find(Engine::StyleProperty::Display);
-    return display == nullptr ||
-           *display != Engine::StyleValue(static_cast<std::uint8_t>(Engine::Display::None));
+    return root != nullptr && root->DisplayedNow();
 }
 
 void RiftCombatUI::SetVisible(bool visible) {

@@ -11,18 +11,6 @@ namespace Velmo::UI {
 
 using Engine::Element;
 
-namespace {
-
-// What the element shows now: a display set in code since the last style pass counts already.
-bool DisplayedNow(const Element& element) {
-    if (const Engine::StyleValue* set = element.CodeStyle().Find(Engine::StyleProperty::Display)) {
-        return *set != Engine::StyleValue(static_cast<std::uint8_t>(Engine::Display::None));
-    }
-    return element.Style().display != Engine::Display::None;
-}
-
-}  // namespace
-
 void CityRPGMenu::ShowFeedback(std::string_view message, bool success) {
     Element* toast = elements_.feedbackToast.Get();
     Engine::Label* label = elements_.feedbackLabel.Get();
@@ -135,7 +123,7 @@ void CityRPGMenu::ShowCharacterRewardRevealV28(const CharacterClassData* charact
 bool CityRPGMenu::TryHandleBackV23() {
     if (!ActiveAndEnabled() || !built_) return false;
     Element* reveal = elements_.revealLayer.Get();
-    if (reveal != nullptr && DisplayedNow(*reveal)) {
+    if (reveal != nullptr && reveal->DisplayedNow()) {
         OnContinueReveal(currentPage_ == LobbyPage::BattlePass ? LobbyPage::BattlePass : LobbyPage::Gacha);
         return true;
     }
