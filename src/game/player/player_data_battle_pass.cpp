@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +18,6 @@ namespace {
 
 constexpr const char* kDefaultSeasonId = "season_001";
 constexpr std::int32_t kDefaultXpPerLevel = 1000;
-constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
 
 // The curve of the season in use: the definition keeps its own, and without one the default base's curve is
 // taken once and kept, so no question about levels ever builds a curve.

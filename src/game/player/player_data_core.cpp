@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -16,13 +15,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/player/player_data.h"
+#include "game/player/player_data_counters.h"
 #include "game/player/player_data_play_time.h"
 #include "game/save/save_system.h"
 
 namespace Velmo::Player {
 namespace {
-
-constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
 
 PlayerData* g_instance = nullptr;
 

@@ -5,11 +5,18 @@
 // Private to the player library.
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 
 #include "engine/core/numbers.h"
 
 namespace Velmo::Player {
+
+inline constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
+
+// A stored value held at its floor: a save or a setting below it reads as the floor.
+inline std::int32_t AtLeast(std::int32_t value, std::int32_t low) { return std::max(value, low); }
 
 template <typename Int>
 void Raise(Int& counter, std::type_identity_t<Int> amount) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,15 +12,12 @@
 #include "engine/core/numbers.h"
 #include "engine/core/text.h"
 #include "game/player/player_data.h"
+#include "game/player/player_data_counters.h"
 #include "game/player/player_data_play_time.h"
 #include "game/save/save_system.h"
 
 namespace Velmo::Player {
 namespace {
-
-constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
-
-std::int32_t AtLeast(std::int32_t value, std::int32_t low) { return std::max(value, low); }
 
 // The maximum health a level grants at least, held at the 32-bit maximum.
 std::int32_t HealthForLevel(std::int32_t level) {

@@ -9,12 +9,12 @@
 
 #include "engine/core/text.h"
 #include "game/player/player_data.h"
+#include "game/player/player_data_counters.h"
 
 namespace Velmo::Player {
 namespace {
 
 std::int32_t Percent(std::int32_t value) { return std::clamp(value, 1, 99); }
-std::int32_t AtLeast(std::int32_t value, std::int32_t low) { return std::max(value, low); }
 std::int32_t Torment(std::int32_t value) { return std::clamp(value, 1, 100); }
 // NaN reads as silence.
 float Volume(float value) { return value >= 0.0f ? std::min(value, 1.0f) : 0.0f; }

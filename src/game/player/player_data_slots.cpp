@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "engine/core/numbers.h"
@@ -16,7 +15,6 @@ namespace {
 using RPG::MetaRewardType;
 using RPG::MissionObjectiveType;
 
-constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMaxSpinsPerRequest = 1000;
 constexpr std::size_t kHistoryLength = 12;
 

@@ -5,19 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
 #include "engine/core/text.h"
 #include "game/definitions/transcendence_skill_catalog.h"
 #include "game/player/player_data.h"
+#include "game/player/player_data_counters.h"
 
 namespace Velmo::Player {
 namespace {
 
 namespace Ids = RPG::TranscendenceSkillIds;
-
-constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
 
 // Each skipped player level would have given this much permanent maximum health.
 constexpr double kHealthPerJumpedLevel = 10.0;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "engine/core/numbers.h"
@@ -17,8 +16,6 @@ namespace Velmo::Player {
 namespace {
 
 using RPG::MissionObjectiveType;
-
-constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
 
 // Lowers a counter kept for the record, never below 0.
 void Lower(std::int32_t& counter, std::int32_t amount) { counter = std::max(counter - amount, 0); }
